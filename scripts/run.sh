@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the local services and then Zorvik Pad, with
+# settings and data of its own under .run/ in the checkout: a user's own settings are
+# never touched.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/install.sh"
+bash "$root/scripts/build.sh"
+export ZP_ROOT="$root"
+export ZP_BUILD="${ZP_BUILD_DIR:-$root/build}"
+export ZP_RUN_DIR="$root/.run"
+mkdir -p "$ZP_RUN_DIR/config" "$ZP_RUN_DIR/data" "$ZP_RUN_DIR/state"
+export XDG_CONFIG_HOME="$ZP_RUN_DIR/config"
+export XDG_DATA_HOME="$ZP_RUN_DIR/data"
+ZP_SETUP_ARGS=(--data-dir "$ZP_RUN_DIR/data/Zorvik Pad")
+ZP_PIDS=()
+cleanup() {
+  for pid in "${ZP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+# Each hook may start a local service (adding its pid to ZP_PIDS) and add settings
+# (--set NAME=VALUE) to ZP_SETUP_ARGS.
+for hook in "$root"/scripts/run.d/*.sh; do
+  [ -e "$hook" ] || continue
+  # shellcheck source=/dev/null
+  source "$hook"
+done
+"$ZP_BUILD/tools/setup/zp-setup" "${ZP_SETUP_ARGS[@]}"
+"$ZP_BUILD/zorvikpad" "$@"

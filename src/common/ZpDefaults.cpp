@@ -1,0 +1,32 @@
+#include "common/ZpDefaults.h"
+
+namespace {
+// The public DICT server and the web services' defaults. The services the program was
+// made for are gone; tools/zp-services answers the same requests on loopback.
+const ZpDefaults::Value kValues[] = {
+    {"DictServer", "dict.org"},
+    {"CurrencyServiceUrl", "http://127.0.0.1:8731/CurrencyConvertor.asmx"},
+    {"ZipServiceUrl", "http://127.0.0.1:8731/uszip.asmx"},
+    {"StockServiceUrl", "http://127.0.0.1:8732/stockquote.asmx"},
+    {"CongressWsdlUrl", "http://127.0.0.1:8733/xmlservices/congressmembers.asmx?wsdl"},
+    {"ServiceNamespace", "http://www.zorvikpad.example/webservices/"},
+    {"CongressNamespace", "http://www.zorvikpad.example/xmlservices/"},
+    {"UpdateUrl", "http://127.0.0.1:8734/ZPUpDate.txt"},
+};
+}  // namespace
+
+namespace ZpDefaults {
+
+QStringList names() {
+  QStringList out;
+  for (const Value& v : kValues) out << QString::fromLatin1(v.name);
+  return out;
+}
+
+QString value(const QString& name) {
+  for (const Value& v : kValues)
+    if (name == QLatin1String(v.name)) return QString::fromLatin1(v.value);
+  return QString();
+}
+
+}  // namespace ZpDefaults

@@ -1,0 +1,18 @@
+#pragma once
+#include "shell/ZpPage.h"
+
+class QListWidget;
+
+// The read-only Contacts page, offered when zpContacts.csv lies in the data directory.
+class ContactsPage : public ZpPage {
+  Q_OBJECT
+ public:
+  ContactsPage(TZPMainForm* form, QWidget* parent);
+
+  void LoadContacts(const QString& filePath);
+  // Opening the page: select the first name when none is, show its numbers, focus the list.
+  void OpenPage();
+
+  QListWidget* zpContactsListBox;
+  QListWidget* zpPhoneNumbersListBox;
+};

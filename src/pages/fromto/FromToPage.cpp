@@ -1,0 +1,25 @@
+#include "pages/fromto/FromToPage.h"
+
+#include "pages/fromto/CurrencyGroup.h"
+#include "pages/fromto/LanguageGroup.h"
+#include "pages/fromto/MeasureGroup.h"
+#include "shell/TZPMainForm.h"
+
+FromToPage::FromToPage(TZPMainForm* form, QWidget* parent)
+    : ZpPage(form, QStringLiteral("FromToPanel"), QPoint(8, 40), parent) {
+  m_currency = new CurrencyGroup(form, this);
+  m_language = new LanguageGroup(form, this);
+  m_measure = new MeasureGroup(form, this);
+}
+
+void FromToPage::BuildTables() {
+  m_currency->BuildTable();
+  m_language->BuildTable();
+}
+
+void FromToPage::PrepareOpen() {
+  m_measure->PrepareOpen();
+  m_language->PrepareOpen();
+}
+
+void FromToPage::AfterOpen() { m_currency->AfterOpen(); }

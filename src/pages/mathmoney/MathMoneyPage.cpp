@@ -1,0 +1,35 @@
+#include "pages/mathmoney/MathMoneyPage.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "pages/mathmoney/CalculatorGroup.h"
+#include "pages/mathmoney/InvestmentsGroup.h"
+#include "pages/mathmoney/core/InvestmentListText.h"
+#include "shell/TZPMainForm.h"
+
+MathMoneyPage::MathMoneyPage(TZPMainForm* form, QWidget* parent)
+    : ZpPage(form, QStringLiteral("MathMoneyPanel"), QPoint(8, 136), parent) {
+  zpMiscellaneousMemo = new QPlainTextEdit(this);
+  zpMiscellaneousMemo->setObjectName(QStringLiteral("zpMiscellaneousMemo"));
+  zpMiscellaneousMemo->setReadOnly(true);
+  m_calculator = new CalculatorGroup(form, this);
+  m_investments = new InvestmentsGroup(form, this);
+}
+
+void MathMoneyPage::ResetCalculator() { m_calculator->ResetCalculator(); }
+
+QString MathMoneyPage::InvestmentListText() const {
+  QStringList items;
+  for (int i = 0; i < m_investments->zpInvestmentsListBox->count(); ++i)
+    items << m_investments->zpInvestmentsListBox->item(i)->text();
+  return InvestmentListText::join(items);
+}
+
+void MathMoneyPage::SetInvestmentListText(const QString& saved) {
+  m_investments->zpInvestmentsListBox->clear();
+  m_investments->zpInvestmentsListBox->addItems(InvestmentListText::split(saved));
+}
+
+QWidget* MathMoneyPage::zpInvestmentEdit() const { return m_investments->zpInvestmentEdit; }

@@ -1,0 +1,26 @@
+#pragma once
+#include "shell/ZpPage.h"
+
+class CalculatorGroup;
+class InvestmentsGroup;
+class QPlainTextEdit;
+
+// The Math & Money page: the calculator, the investments list and the memo they share.
+class MathMoneyPage : public ZpPage {
+  Q_OBJECT
+ public:
+  MathMoneyPage(TZPMainForm* form, QWidget* parent);
+
+  void ResetCalculator();
+  QString InvestmentListText() const;
+  void SetInvestmentListText(const QString& saved);
+  QWidget* zpInvestmentEdit() const;
+
+  CalculatorGroup* calculator() const { return m_calculator; }
+  InvestmentsGroup* investments() const { return m_investments; }
+  QPlainTextEdit* zpMiscellaneousMemo;
+
+ private:
+  CalculatorGroup* m_calculator;
+  InvestmentsGroup* m_investments;
+};

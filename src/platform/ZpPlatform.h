@@ -1,0 +1,26 @@
+#pragma once
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+// What differs per operating system: where the settings key lives, how the program starts
+// at log-on, where the task bar is.
+namespace ZpPlatform {
+// The per-user settings key "\Software\Brightfen\Zorvik Pad".
+bool settingsKeyExists();
+// Opens the key for reading and writing without creating it; null when it does not exist.
+std::unique_ptr<QSettings> openSettingsKey();
+// Opens the key, creating it when needed (the setup tool).
+std::unique_ptr<QSettings> createSettingsKey();
+// Where the key lives, for messages and the README.
+QString settingsLocation();
+
+// Adds the program to, or removes it from, the programs started at log-on. The entry is
+// named after the application title; the program path is written quoted.
+void SetStartWithWindows(const QString& name, const QString& programPath, bool add);
+// Whether the log-on entry of that name exists (tests, setup).
+bool StartWithWindowsEntryExists(const QString& name);
+
+// Top edge of the task bar: the bottom of the primary screen's available area + 1.
+int TaskBarTop();
+}  // namespace ZpPlatform

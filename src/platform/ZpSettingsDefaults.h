@@ -1,0 +1,13 @@
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+// The values the setup tool writes into a new settings key: every value of the key, with
+// the data directory given.
+namespace ZpSettingsDefaults {
+QList<QPair<QString, QVariant>> values(const QString& dataDir);
+// Writes each value the key does not hold yet; returns how many were added.
+int fillKey(const QString& dataDir, const QList<QPair<QString, QVariant>>& overrides = {});
+}  // namespace ZpSettingsDefaults

@@ -1,0 +1,91 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "platform/ZpPlatform.h"
+
+namespace {
+QSettings* newKey() {
+  return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brightfen"),
+                       QStringLiteral("Zorvik Pad"));
+}
+
+QString autostartPath(const QString& name) {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/autostart/") + name + QStringLiteral(".desktop");
+}
+
+// Quoting of an Exec= argument by the desktop-entry rules: inside double quotes, the
+// characters " ` $ \ are escaped with a backslash; the backslash itself is doubled again
+// because the value is also a string value of the key file.
+QString quoteExecArgument(const QString& arg) {
+  QString q;
+  for (QChar c : arg) {
+    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+        c == QLatin1Char('\\'))
+      q += QLatin1Char('\\');
+    q += c;
+  }
+  q.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+  q.replace(QLatin1String("%"), QLatin1String("%%"));
+  return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString oneLine(QString s) {
+  s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  return s;
+}
+}  // namespace
+
+namespace ZpPlatform {
+
+QString settingsLocation() {
+  std::unique_ptr<QSettings> s(newKey());
+  return s->fileName();
+}
+
+bool settingsKeyExists() { return QFileInfo::exists(settingsLocation()); }
+
+std::unique_ptr<QSettings> openSettingsKey() {
+  if (!settingsKeyExists()) return nullptr;
+  return std::unique_ptr<QSettings>(newKey());
+}
+
+std::unique_ptr<QSettings> createSettingsKey() {
+  std::unique_ptr<QSettings> s(newKey());
+  QDir().mkpath(QFileInfo(s->fileName()).absolutePath());
+  if (!QFileInfo::exists(s->fileName())) {
+    QFile f(s->fileName());
+    if (f.open(QIODevice::WriteOnly)) f.close();
+  }
+  return s;
+}
+
+void SetStartWithWindows(const QString& name, const QString& programPath, bool add) {
+  const QString path = autostartPath(name);
+  if (!add) {
+    QFile::remove(path);
+    return;
+  }
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  const QString text = QStringLiteral(
+                           "[Desktop Entry]\n"
+                           "Type=Application\n"
+                           "Name=%1\n"
+                           "Exec=%2\n"
+                           "X-GNOME-Autostart-enabled=true\n")
+                           .arg(oneLine(name), quoteExecArgument(oneLine(programPath)));
+  f.write(text.toUtf8());
+  f.commit();
+}
+
+bool StartWithWindowsEntryExists(const QString& name) {
+  return QFileInfo::exists(autostartPath(name));
+}
+
+}  // namespace ZpPlatform

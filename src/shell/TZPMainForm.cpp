@@ -1,0 +1,853 @@
+#include "shell/TZPMainForm.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include "ZpBuildInfo.h"
+#include "common/TaskRequest.h"
+#include "common/ZpClock.h"
+#include "common/ZpDates.h"
+#include "common/ZpDefaults.h"
+#include "net/dialog/TzpTaskDialog.h"
+#include "pages/calendar/CalendarPage.h"
+#include "pages/contacts/ContactsPage.h"
+#include "pages/elephants/ElephantsPage.h"
+#include "pages/fromto/FromToPage.h"
+#include "pages/lookup/LookUpPage.h"
+#include "pages/mathmoney/MathMoneyPage.h"
+#include "pages/notes/NotesPage.h"
+#include "pages/places/PlacesPage.h"
+#include "platform/ZpPlatform.h"
+#include "shell/TbfInputDialog.h"
+#include "shell/TbfMessageDialog.h"
+#include "shell/ZpButtonPanel.h"
+#include "shell/ZpColors.h"
+#include "shell/ZpFormHelpers.h"
+#include "shell/ZpModalStandIn.h"
+#include "shell/ZpPage.h"
+#include "shell/ZpPictures.h"
+#include "shell/ZpShape.h"
+#include "shell/ZpTrayMenu.h"
+
+namespace {
+const char* kSlotProperty = "zpSlot";
+
+QString trimBlanksAndControls(const QString& s) {
+  int b = 0, e = s.size();
+  while (b < e && s[b].unicode() <= 0x20) ++b;
+  while (e > b && s[e - 1].unicode() <= 0x20) --e;
+  return s.mid(b, e - b);
+}
+}  // namespace
+
+TZPMainForm::TZPMainForm() : TZPMainForm(Options{QApplication::arguments().mid(1), true}) {}
+
+TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("ZPMainForm"));
+  setWindowTitle(QStringLiteral("zpw"));
+  setFixedSize(617, 312);
+  setFont(ZpForms::arial(11));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  m_background = ZpColors::buttonFace();
+  ZpForms::setBackground(this, m_background);
+
+  m_flashTimer = new QTimer(this);
+  m_flashTimer->setSingleShot(true);
+  connect(m_flashTimer, &QTimer::timeout, this, [this] {
+    if (zpMessagePanel->text() == m_flashText) zpMessagePanel->clear();
+    ZpForms::setTextColor(zpMessagePanel, ZpColors::windowText());
+    emit statusChanged(zpMessagePanel->text());
+  });
+
+  BuildFrame();
+  BuildPageButtons();
+  BuildTrayMenu();
+  FormCreate(options);
+}
+
+TZPMainForm::~TZPMainForm() {
+  qApp->removeEventFilter(this);
+  FormDestroy();
+}
+
+// ---------------------------------------------------------------------------------------
+// Frame
+
+void TZPMainForm::BuildFrame() {
+  for (int i = 0; i < 4; ++i) zpImageList << ZpPictures::imageListEntry(i);
+
+  zpMainFormShape = new ZpShape(this, ZpColors::navy(), 3);
+  zpMainFormShape->setObjectName(QStringLiteral("zpMainFormShape"));
+  zpMainFormShape->setGeometry(rect());
+  zpMainFormShape->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  ButtonsPanel = new QWidget(this);
+  ButtonsPanel->setObjectName(QStringLiteral("ButtonsPanel"));
+  ButtonsPanel->setGeometry(6, 7, 33, 152);
+  auto* outer = new ZpShape(ButtonsPanel, ZpColors::navy(), 2);
+  outer->setGeometry(ButtonsPanel->rect());
+  outer->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* inner = new ZpShape(ButtonsPanel, ZpColors::navy(), 1);
+  inner->setGeometry(ButtonsPanel->rect().adjusted(2, 2, -2, -2));
+  inner->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  ZPNamePanel = new QWidget(this);
+  ZPNamePanel->setObjectName(QStringLiteral("ZPNamePanel"));
+  ZPNamePanel->setGeometry(6, 163, 33, 142);
+  ZpForms::setBackground(ZPNamePanel, ZpColors::navy());
+  ZPNameImage = new QLabel(ZPNamePanel);
+  ZPNameImage->setObjectName(QStringLiteral("ZPNameImage"));
+  ZPNameImage->setGeometry(2, 2, 29, 138);
+  ZPNameImage->setCursor(Qt::DragMoveCursor);
+  ZPNameImage->installEventFilter(this);
+
+  ZPMainPanelShape = new ZpShape(this, ZpColors::navy(), 2);
+  ZPMainPanelShape->setObjectName(QStringLiteral("ZPMainPanelShape"));
+  ZPMainPanelShape->setGeometry(43, 7, 568, 272);
+  ZPMainPanelShape->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  ZPMainPanel = new QWidget(this);
+  ZPMainPanel->setObjectName(QStringLiteral("ZPMainPanel"));
+  ZPMainPanel->setGeometry(45, 9, 564, 268);
+
+  HelpButtonPanel =
+      new ZpButtonPanel(QStringLiteral("HelpButtonPanel"), QStringLiteral("F1 = HELP"), this);
+  HelpButtonPanel->setGeometry(43, 282, 78, 23);
+  AddButtonPanel(HelpButtonPanel);
+
+  zpMessagePanel = new QLabel(this);
+  zpMessagePanel->setObjectName(QStringLiteral("zpMessagePanel"));
+  zpMessagePanel->setGeometry(124, 282, 405, 23);
+  zpMessagePanel->setAlignment(Qt::AlignCenter);
+  zpMessagePanel->setFont(ZpForms::arial(11, true));
+  ZpForms::setTextColor(zpMessagePanel, ZpColors::navy());
+  messagePanelShape = new ZpShape(zpMessagePanel, ZpColors::navy(), 1);
+  messagePanelShape->setObjectName(QStringLiteral("messagePanelShape"));
+  messagePanelShape->setPenVisible(false);
+  messagePanelShape->setGeometry(zpMessagePanel->rect());
+  connect(messagePanelShape, &ZpShape::mousePressed, this, [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton) StartDrag();
+  });
+
+  DoneButtonPanel =
+      new ZpButtonPanel(QStringLiteral("DoneButtonPanel"), QStringLiteral("ESC = DONE"), this);
+  DoneButtonPanel->setGeometry(533, 282, 78, 23);
+  AddButtonPanel(DoneButtonPanel);
+
+  zpTimer = new QTimer(this);
+  zpTimer->setObjectName(QStringLiteral("zpTimer"));
+  zpTimer->setInterval(60000);
+  connect(zpTimer, &QTimer::timeout, this, &TZPMainForm::zpTimerTimer);
+
+  dictCommandsPopupMenu = new QMenu(this);
+  dictCommandsPopupMenu->setObjectName(QStringLiteral("dictCommandsPopupMenu"));
+
+  // The pages, in the initial layout: LookUp fills the page area.
+  m_calendar = new CalendarPage(this, ZPMainPanel);
+  m_fromTo = new FromToPage(this, ZPMainPanel);
+  m_elephants = new ElephantsPage(this, ZPMainPanel);
+  m_lookUp = new LookUpPage(this, ZPMainPanel);
+  m_mathMoney = new MathMoneyPage(this, ZPMainPanel);
+  m_notes = new NotesPage(this, ZPMainPanel);
+  m_places = new PlacesPage(this, ZPMainPanel);
+  m_contacts = new ContactsPage(this, ZPMainPanel);
+  for (ZpPage* p : Pages()) p->setActive(p == m_lookUp);
+  m_currentPage = m_lookUp;
+}
+
+QList<ZpPage*> TZPMainForm::Pages() const {
+  return {m_calendar, m_contacts, m_elephants, m_fromTo,
+          m_lookUp,   m_mathMoney, m_notes,    m_places};
+}
+
+QToolButton* TZPMainForm::AddPageButton(const QString& name, const QString& picture,
+                                        const QString& hint, int slot) {
+  auto* b = new QToolButton(ButtonsPanel);
+  b->setObjectName(name);
+  b->setGeometry(3, 3 + 21 * slot, 27, 20);
+  b->setIcon(QIcon(ZpPictures::pageButton(picture)));
+  b->setIconSize(QSize(16, 16));
+  b->setToolTip(hint);
+  b->setCheckable(true);
+  b->setAutoRaise(true);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setProperty(kSlotProperty, slot);
+  PageButtonGroup->addButton(b);
+  connect(b, &QToolButton::clicked, this, [this, b] { AnyPageButtonClick(b); });
+  return b;
+}
+
+void TZPMainForm::BuildPageButtons() {
+  PageButtonGroup = new QButtonGroup(this);
+  PageButtonGroup->setExclusive(true);
+  zpCalendarButton = AddPageButton(QStringLiteral("zpCalendarButton"), QStringLiteral("calendar"),
+                                   QStringLiteral("APPOINTMENTS & REMINDERS = ALT-A"), 0);
+  zpContactsButton = AddPageButton(QStringLiteral("zpContactsButton"), QStringLiteral("contacts"),
+                                   QStringLiteral("CONTACTS = ALT-C"), 1);
+  zpContactsButton->setEnabled(false);
+  zpElephantsButton = AddPageButton(QStringLiteral("zpElephantsButton"),
+                                    QStringLiteral("elephants"), QStringLiteral("ELEPHANTS = ALT-E"), 1);
+  zpFromToButton = AddPageButton(QStringLiteral("zpFromToButton"), QStringLiteral("fromto"),
+                                 QStringLiteral("FROM / TO = ALT-F"), 2);
+  zpLookUpButton = AddPageButton(QStringLiteral("zpLookUpButton"), QStringLiteral("lookup"),
+                                 QStringLiteral("LOOKUP = ALT-L"), 3);
+  zpMiscellaneousButton =
+      AddPageButton(QStringLiteral("zpMiscellaneousButton"), QStringLiteral("mathmoney"),
+                    QStringLiteral("MATH & MONEY = ALT-M"), 4);
+  zpNotesButton = AddPageButton(QStringLiteral("zpNotesButton"), QStringLiteral("notes"),
+                                QStringLiteral("NOTES = ALT-N"), 5);
+  zpPlacesButton = AddPageButton(QStringLiteral("zpPlacesButton"), QStringLiteral("places"),
+                                 QStringLiteral("PLACES = ALT-P"), 6);
+  zpElephantsButton->raise();
+}
+
+void TZPMainForm::BuildTrayMenu() {
+  const ZpVersion::Info info = ZpVersion::ReadVersionInfo();
+  ZPPopupMenu = new ZpTrayMenu(ZpVersion::ShortVersion(info.FileVersionText),
+                               info.LegalNoticeText, this);
+  auto* group = new QActionGroup(this);
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  auto item = [&](const char* name, const QString& caption, void (TZPMainForm::*handler)()) {
+    QAction* a = ZPPopupMenu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    a->setCheckable(true);
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, handler);
+    PageItems << a;
+    return a;
+  };
+  AppointmentsItem = item("AppointmentsItem", QStringLiteral("Appointments && Reminders"),
+                          &TZPMainForm::AppointmentsItemClick);
+  ElephantsItem = item("ElephantsItem", QStringLiteral("Elephants"), &TZPMainForm::ElephantsItemClick);
+  FromToItem = item("FromToItem", QStringLiteral("From / To"), &TZPMainForm::FromToItemClick);
+  LookUpItem = item("LookUpItem", QStringLiteral("LookUp"), &TZPMainForm::LookUpItemClick);
+  MiscellaneousItem = item("MiscellaneousItem", QStringLiteral("Math && Money"),
+                           &TZPMainForm::MiscellaneousItemClick);
+  NotesItem = item("NotesItem", QStringLiteral("Notes"), &TZPMainForm::NotesItemClick);
+  PlacesItem = item("PlacesItem", QStringLiteral("Places"), &TZPMainForm::PlacesItemClick);
+  bar = ZPPopupMenu->addSeparator();
+  bar->setObjectName(QStringLiteral("bar"));
+  bar->setText(QStringLiteral("-"));
+  StartwithWindowsItem = ZPPopupMenu->addAction(QStringLiteral("Start with Windows"));
+  StartwithWindowsItem->setObjectName(QStringLiteral("StartwithWindowsItem"));
+  StartwithWindowsItem->setCheckable(true);
+  connect(StartwithWindowsItem, &QAction::triggered, this,
+          &TZPMainForm::StartwithWindowsItemClick);
+  ExitItem = ZPPopupMenu->addAction(QStringLiteral("Exit"));
+  ExitItem->setObjectName(QStringLiteral("ExitItem"));
+  connect(ExitItem, &QAction::triggered, this, &TZPMainForm::ExitItemClick);
+}
+
+QPixmap TZPMainForm::PaintTitleImage() const {
+  QPixmap pm(29, 138);
+  pm.fill(ZpColors::infoBackground());
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  auto upward = [&p](int x, int y, const QString& text) {
+    p.save();
+    p.translate(x, y);
+    p.rotate(-90);
+    p.drawText(QPoint(0, p.fontMetrics().ascent()), text);
+    p.restore();
+  };
+  QFont f(QStringLiteral("Arial"));
+  f.setBold(true);
+  f.setPixelSize(11 + 2);  // the picture's 8 points, 2 pixels taller
+  p.setFont(f);
+  p.setPen(ZpColors::navy());
+  upward(1, pm.height() - 8, ZpVersion::ProductText(FileVersionText));
+  f.setBold(false);
+  f.setPixelSize(7 + 2);  // 5 points, 2 pixels taller
+  p.setFont(f);
+  upward(17, pm.height() - 3, LegalNoticeText);
+  return pm;
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+void TZPMainForm::FormCreate(const Options& options) {
+  DevelopmentMode = !options.arguments.isEmpty() && options.arguments.first() == QLatin1String("IDE");
+  const ZpVersion::Info info = ZpVersion::ReadVersionInfo();
+  FileVersionText = info.FileVersionText;
+  LegalNoticeText = info.LegalNoticeText;
+  HelpDir = DevelopmentMode ? QStringLiteral(ZP_SOURCE_HELP_DIR)
+                            : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  ContactsLoaded = false;
+  LastDate = ZpDates::dayText(ZpClock::today());
+  ZPActive = 1;
+
+  if (options.showTrayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
+    TrayIcon = new QSystemTrayIcon(ZpPictures::programIcon(), this);
+    TrayIcon->setToolTip(QApplication::applicationDisplayName().isEmpty()
+                             ? QStringLiteral("Zorvik Pad")
+                             : QApplication::applicationDisplayName());
+    connect(TrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+              if (reason == QSystemTrayIcon::Trigger) {
+                ShowAndFocus();
+              } else if (reason == QSystemTrayIcon::Context) {
+                if (isVisible()) activateWindow();
+                ZPPopupMenu->popup(QCursor::pos());
+              }
+            });
+    TrayIcon->show();
+  }
+
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState s) { SetActiveColours(s == Qt::ApplicationActive); });
+  qApp->installEventFilter(this);
+
+  LoadSettings();
+  QCoreApplication::processEvents();
+  ImportContacts();
+  move(DialogLeft, DialogTop);
+
+  m_fromTo->BuildTables();
+  ApplySavedSelections();
+  ZPNameImage->setPixmap(PaintTitleImage());
+  m_lookUp->CreateResultLists();
+
+  if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
+    ConfirmMessage(QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));
+  } else if (!m_calendar->LoadReminderIndex() || !m_notes->LoadNoteTitles()) {
+    ConfirmMessage(QStringLiteral("Cannot open index files.\r\nDisabling ZP Calendar and ZP Notes."));
+  }
+  m_calendar->WriteDayNames();
+  m_calendar->ShowMonth(ZpClock::today());
+  m_notes->SelectFirstNote();
+  m_places->BuildCountryTree();
+  Editing = false;
+  m_notes->ShowSelectedNote();
+
+  PressPageButton(zpLookUpButton);
+  LookUpItem->setChecked(true);
+  zpTimer->start();
+
+  // Without a system tray the window would be unreachable: show it instead.
+  if (!TrayIcon) QTimer::singleShot(0, this, &TZPMainForm::ShowAndFocus);
+}
+
+void TZPMainForm::ImportContacts() {
+  const QString path = QDir(DataDir).filePath(QStringLiteral("zpContacts.csv"));
+  if (DataDir.isEmpty() || !QFileInfo(path).isFile()) return;
+  m_contacts->LoadContacts(path);
+  ContactsLoaded = true;
+  zpElephantsButton->lower();
+  zpElephantsButton->setEnabled(false);
+  zpContactsButton->raise();
+  zpContactsButton->setEnabled(true);
+  ElephantsItem->setText(QStringLiteral("Contacts"));
+  QCoreApplication::processEvents();
+}
+
+QStringList TZPMainForm::SavedComboNames() {
+  return {QStringLiteral("zpFromCurrencyComboBox"),    QStringLiteral("zpToCurrencyComboBox"),
+          QStringLiteral("zpFromToLanguageComboBox"),  QStringLiteral("zpFromDistanceComboBox"),
+          QStringLiteral("zpToDistanceComboBox"),      QStringLiteral("zpFromWeightComboBox"),
+          QStringLiteral("zpToWeightComboBox"),        QStringLiteral("zpFromVolumeComboBox"),
+          QStringLiteral("zpToVolumeComboBox"),        QStringLiteral("zpFromTemperatureComboBox"),
+          QStringLiteral("zpToTemperatureComboBox")};
+}
+
+void TZPMainForm::ApplySavedSelections() {
+  // The three lists the start-up sequence restores, and the eight unit lists, whose saved
+  // choice users expect back as well.
+  const int values[] = {fromCurrencyIndex, toCurrencyIndex,  fromtoLanguageIndex,
+                        fromDistanceIndex, toDistanceIndex,  fromWeightIndex,
+                        toWeightIndex,     fromVolumeIndex,  toVolumeIndex,
+                        fromTemperatureIndex, toTemperatureIndex};
+  const QStringList names = SavedComboNames();
+  for (int i = 0; i < names.size(); ++i) {
+    auto* combo = findChild<QComboBox*>(names[i]);
+    if (!combo || combo->count() == 0) continue;
+    const int v = values[i];
+    combo->setCurrentIndex(v >= 0 && v < combo->count() ? v : -1);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Settings
+
+QString TZPMainForm::SettingValue(const QString& name) const {
+  const auto it = m_extraSettings.constFind(name);
+  if (it != m_extraSettings.constEnd() && !it.value().isEmpty()) return it.value();
+  return ZpDefaults::value(name);
+}
+
+void TZPMainForm::LoadSettings() {
+  std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
+  if (key) {
+    key->setValue(QStringLiteral("ZPActive"), ZPActive);
+    auto readInt = [&key](const char* name) {
+      return key->value(QLatin1String(name)).toInt();  // an absent value reads as 0
+    };
+    StartwithWindowsItem->setChecked(readInt("StartWithWindows") == 1);
+    ShowUpDateReminder = readInt("ShowUpDateReminder") == 1;
+    DataDir = key->value(QStringLiteral("DataDir")).toString();
+    fromCurrencyIndex = readInt("fromCurrencyIndex");
+    toCurrencyIndex = readInt("toCurrencyIndex");
+    fromtoLanguageIndex = readInt("fromtoLanguageIndex");
+    fromDistanceIndex = readInt("fromDistanceIndex");
+    toDistanceIndex = readInt("toDistanceIndex");
+    fromWeightIndex = readInt("fromWeightIndex");
+    toWeightIndex = readInt("toWeightIndex");
+    fromVolumeIndex = readInt("fromVolumeIndex");
+    toVolumeIndex = readInt("toVolumeIndex");
+    fromTemperatureIndex = readInt("fromTemperatureIndex");
+    toTemperatureIndex = readInt("toTemperatureIndex");
+    DialogLeft = readInt("DialogLeft");
+    DialogTop = readInt("DialogTop");
+    m_mathMoney->SetInvestmentListText(key->value(QStringLiteral("InvestmentList")).toString());
+    for (const QString& name : ZpDefaults::names())
+      if (key->contains(name)) m_extraSettings.insert(name, key->value(name).toString());
+    key->sync();
+  } else {
+    ShowWarningMessage(QStringLiteral(
+        "Zorvik Pad is not properly installed on this machine\r\nPlease use Add/Remove "
+        "Programs to uninstall it, and then\r\nrun the Zorvik Pad installer, SETUP_ZP.EXE, "
+        "again."));
+  }
+  if (DialogLeft == 0 && DialogTop == 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    DialogLeft = screenWidth - width();
+    DialogTop = ZpPlatform::TaskBarTop() - height();
+  }
+}
+
+void TZPMainForm::SaveSettings() {
+  std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
+  if (!key) {
+    ShowWarningMessage(
+        QStringLiteral("ERROR: Zorvik Pad was unable to\r\nupdate the Registry on this machine."));
+    return;
+  }
+  key->setValue(QStringLiteral("ZPActive"), ZPActive);
+  key->setValue(QStringLiteral("ShowUpDateReminder"), ShowUpDateReminder ? 1 : 0);
+  key->setValue(QStringLiteral("StartWithWindows"), StartwithWindowsItem->isChecked() ? 1 : 0);
+  key->setValue(QStringLiteral("DialogLeft"), DialogLeft);
+  key->setValue(QStringLiteral("DialogTop"), DialogTop);
+  key->setValue(QStringLiteral("fromCurrencyIndex"), fromCurrencyIndex);
+  key->setValue(QStringLiteral("toCurrencyIndex"), toCurrencyIndex);
+  key->setValue(QStringLiteral("fromtoLanguageIndex"), fromtoLanguageIndex);
+  key->setValue(QStringLiteral("fromDistanceIndex"), fromDistanceIndex);
+  key->setValue(QStringLiteral("toDistanceIndex"), toDistanceIndex);
+  key->setValue(QStringLiteral("fromWeightIndex"), fromWeightIndex);
+  key->setValue(QStringLiteral("toWeightIndex"), toWeightIndex);
+  key->setValue(QStringLiteral("fromVolumeIndex"), fromVolumeIndex);
+  key->setValue(QStringLiteral("toVolumeIndex"), toVolumeIndex);
+  key->setValue(QStringLiteral("fromTemperatureIndex"), fromTemperatureIndex);
+  key->setValue(QStringLiteral("toTemperatureIndex"), toTemperatureIndex);
+  key->setValue(QStringLiteral("InvestmentList"), m_mathMoney->InvestmentListText());
+  key->sync();
+}
+
+void TZPMainForm::StartwithWindowsItemClick() {
+  // The action has already flipped its check mark.
+  ZpPlatform::SetStartWithWindows(QStringLiteral("Zorvik Pad"),
+                                  QCoreApplication::applicationFilePath(),
+                                  StartwithWindowsItem->isChecked());
+}
+
+// ---------------------------------------------------------------------------------------
+// Showing, hiding, closing
+
+void TZPMainForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TZPMainForm::FormShow() {
+  move(DialogLeft, DialogTop);
+  raise();
+  activateWindow();
+}
+
+void TZPMainForm::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  if (!e->spontaneous() && !m_closing) FormHide();
+}
+
+void TZPMainForm::FormHide() {
+  DialogLeft = x();
+  DialogTop = y();
+  int* values[] = {&fromCurrencyIndex, &toCurrencyIndex,  &fromtoLanguageIndex,
+                   &fromDistanceIndex, &toDistanceIndex,  &fromWeightIndex,
+                   &toWeightIndex,     &fromVolumeIndex,  &toVolumeIndex,
+                   &fromTemperatureIndex, &toTemperatureIndex};
+  const QStringList names = SavedComboNames();
+  for (int i = 0; i < names.size(); ++i)
+    if (auto* combo = findChild<QComboBox*>(names[i])) *values[i] = combo->currentIndex();
+}
+
+void TZPMainForm::ShowAndFocus() {
+  show();
+  raise();
+  activateWindow();
+  if (QWidget* f = focusWidget())
+    f->setFocus();
+}
+
+void TZPMainForm::ExitItemClick() {
+  FormClose();
+  m_closing = true;
+  close();
+  QCoreApplication::quit();
+}
+
+void TZPMainForm::FormClose() {
+  ZPActive = 0;
+  SaveSettings();
+}
+
+void TZPMainForm::closeEvent(QCloseEvent* e) {
+  // The window closes only through "Exit"; anything else that asks is refused.
+  if (!m_closing)
+    e->ignore();
+  else
+    e->accept();
+}
+
+void TZPMainForm::FormDestroy() {
+  if (m_destroyed) return;
+  m_destroyed = true;
+  if (TrayIcon) {
+    TrayIcon->hide();
+    delete TrayIcon;
+    TrayIcon = nullptr;
+  }
+}
+
+void TZPMainForm::SetActiveColours(bool active) {
+  m_background = active ? ZpColors::infoBackground() : ZpColors::buttonFace();
+  ZpForms::setBackground(this, m_background);
+  update();
+}
+
+void TZPMainForm::paintEvent(QPaintEvent* e) { QWidget::paintEvent(e); }
+
+void TZPMainForm::StartDrag() {
+  if (QWindow* w = windowHandle()) w->startSystemMove();
+}
+
+// ---------------------------------------------------------------------------------------
+// Pages
+
+void TZPMainForm::ShowPage(ZpPage* target) {
+  if (!isVisible()) show();
+  ShowStatus(QString());
+  for (ZpPage* page : Pages()) {
+    if (page == target) {
+      page->setActive(true);
+    } else {
+      if (page == m_places) m_places->CollapseAll();
+      page->setActive(false);
+    }
+  }
+  m_currentPage = target;
+}
+
+void TZPMainForm::PressPageButton(QToolButton* b) { b->setChecked(true); }
+
+void TZPMainForm::AnyPageButtonClick(QToolButton* button) {
+  ShowStatus(QString());
+  const int slot = button->property(kSlotProperty).toInt();
+  if (slot >= 0 && slot < PageItems.size()) PageItems[slot]->trigger();
+}
+
+void TZPMainForm::AppointmentsItemClick() {
+  PressPageButton(zpCalendarButton);
+  ShowPage(m_calendar);
+  QCoreApplication::processEvents();
+  m_calendar->zpDatesGrid->setFocus();
+}
+
+void TZPMainForm::ElephantsItemClick() {
+  if (ContactsLoaded) {
+    ShowPage(m_contacts);
+    m_contacts->OpenPage();
+    PressPageButton(zpContactsButton);
+  } else {
+    ShowPage(m_elephants);
+    PressPageButton(zpElephantsButton);
+  }
+}
+
+void TZPMainForm::FromToItemClick() {
+  m_fromTo->PrepareOpen();
+  ShowPage(m_fromTo);
+  PressPageButton(zpFromToButton);
+  m_fromTo->AfterOpen();
+}
+
+void TZPMainForm::LookUpItemClick() {
+  ShowPage(m_lookUp);
+  PressPageButton(zpLookUpButton);
+  m_lookUp->zpLookUpComboBox->setFocus();
+}
+
+void TZPMainForm::MiscellaneousItemClick() {
+  ShowPage(m_mathMoney);
+  PressPageButton(zpMiscellaneousButton);
+  m_mathMoney->ResetCalculator();
+  m_mathMoney->zpInvestmentEdit()->setFocus();
+}
+
+void TZPMainForm::NotesItemClick() {
+  ShowPage(m_notes);
+  PressPageButton(zpNotesButton);
+  m_notes->zpNotesListBox->setFocus();
+}
+
+void TZPMainForm::PlacesItemClick() {
+  m_places->SetPlacesViewExpanded(false);
+  ShowPage(m_places);
+  PressPageButton(zpPlacesButton);
+  m_places->LocationsTreeView->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------
+// Keys
+
+bool TZPMainForm::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == ZPNameImage && e->type() == QEvent::MouseButtonPress) {
+    if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) StartDrag();
+    return true;
+  }
+  if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(obj);
+  if (w->window() != this) return false;
+  // Only the first receiver of the key: a key passed on travels up to the parents.
+  QWidget* focused = focusWidget();
+  if (focused ? w != focused : w != this) return false;
+  return FormKeyDown(focused, static_cast<QKeyEvent*>(e));
+}
+
+bool TZPMainForm::FormKeyDown(QWidget* focused, QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  const int key = e->key();
+  if (mods & Qt::AltModifier) {
+    if (Editing) return true;
+    switch (key) {
+      case Qt::Key_A:
+        AppointmentsItem->trigger();
+        return true;
+      case Qt::Key_C:
+        if (ContactsLoaded) ElephantsItem->trigger();
+        return true;
+      case Qt::Key_E:
+        if (!ContactsLoaded) ElephantsItem->trigger();
+        return true;
+      case Qt::Key_F:
+        FromToItem->trigger();
+        return true;
+      case Qt::Key_L:
+        LookUpItem->trigger();
+        return true;
+      case Qt::Key_M:
+        MiscellaneousItem->trigger();
+        return true;
+      case Qt::Key_N:
+        NotesItem->trigger();
+        return true;
+      case Qt::Key_P:
+        PlacesItem->trigger();
+        return true;
+      default:
+        return false;
+    }
+  }
+  QComboBox* combo = qobject_cast<QComboBox*>(focused);
+  if (!combo && focused) combo = qobject_cast<QComboBox*>(focused->parentWidget());
+  if (key == Qt::Key_Escape) {
+    if (combo) {
+      if (combo->view() && combo->view()->isVisible()) return false;
+    } else if (Editing) {
+      return false;
+    }
+    RunPanelCommand(DoneButtonPanel);
+    return true;
+  }
+  if (key == Qt::Key_F1) {
+    const bool ctrlShift = (mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier);
+    if (ctrlShift && combo && combo == m_lookUp->zpLookUpComboBox) {
+      dictCommandsPopupMenu->popup(QPoint(geometry().x() + 25, geometry().y() + combo->y()));
+    } else {
+      RunPanelCommand(HelpButtonPanel);
+    }
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Button panels and status line
+
+void TZPMainForm::AddButtonPanel(ZpButtonPanel* panel) {
+  m_buttonPanels << panel;
+  connect(panel, &ZpButtonPanel::shapeMouseUpDown, this,
+          [this, panel] { AnyButtonMouseUpDown(panel); });
+}
+
+void TZPMainForm::RunPanelCommand(ZpButtonPanel* panel) {
+  if (!panel) return;
+  const QString name = panel->objectName();
+  auto is = [&name](const char* command) { return name.startsWith(QLatin1String(command)); };
+  if (is("Done")) hide();
+  if (is("Help")) ShowHelp();
+  if (is("InsertReminder")) m_calendar->InsertReminder();
+  if (is("EditReminder")) m_calendar->EditReminder();
+  if (is("DeleteReminder")) m_calendar->DeleteReminder();
+  if (is("SaveReminder")) m_calendar->SaveReminder();
+  if (is("CancelReminder")) m_calendar->CancelReminder();
+  if (is("InsertNote")) m_notes->InsertNote();
+  if (is("EditNote")) m_notes->EditNote();
+  if (is("DeleteNote")) m_notes->DeleteNote();
+  if (is("SaveNote")) m_notes->SaveNote();
+  if (is("CancelNote")) m_notes->CancelNote();
+}
+
+void TZPMainForm::AnyButtonMouseUpDown(ZpButtonPanel* panel) {
+  if (!ButtonEnabled(panel)) return;
+  if (panel->outerBevel() == ZpButtonPanel::Bevel::Lowered) {
+    panel->setOuterBevel(ZpButtonPanel::Bevel::Raised);
+    RunPanelCommand(panel);
+  } else {
+    panel->setOuterBevel(ZpButtonPanel::Bevel::Lowered);
+  }
+}
+
+void TZPMainForm::EnableButton(bool enable, ZpButtonPanel* panel) {
+  if (!panel) return;
+  panel->setCaptionColor(enable ? ZpColors::navy() : ZpColors::grey());
+  panel->shape()->setPen(enable ? ZpColors::navy() : ZpColors::grey(), enable ? 2 : 1);
+  panel->setOuterBevel(enable ? ZpButtonPanel::Bevel::Raised : ZpButtonPanel::Bevel::Flat);
+}
+
+void TZPMainForm::EnableAllButtons(bool enable) { ButtonsPanel->setEnabled(enable); }
+
+bool TZPMainForm::ButtonEnabled(ZpButtonPanel* panel) const {
+  return panel && panel->captionColor() == ZpColors::navy();
+}
+
+void TZPMainForm::ShowStatus(const QString& text) {
+  zpMessagePanel->setText(text);
+  emit statusChanged(text);
+}
+
+QString TZPMainForm::StatusText() const { return zpMessagePanel->text(); }
+
+QColor TZPMainForm::StatusColor() const {
+  return zpMessagePanel->palette().color(QPalette::WindowText);
+}
+
+void TZPMainForm::FlashStatus(const QString& text, int seconds) {
+  if (!zpMessagePanel->isVisible()) return;
+  ZpForms::setTextColor(zpMessagePanel, ZpColors::red());
+  m_flashText = text;
+  ShowStatus(text);
+  zpMessagePanel->repaint();
+  m_flashTimer->start(seconds * 1000);
+}
+
+// ---------------------------------------------------------------------------------------
+// Modal forms
+
+bool TZPMainForm::ConfirmMessage(const QString& text) {
+  if (ZpModalStandIn::enabled()) {
+    ZpModalStandIn::record(text);
+    return ZpModalStandIn::takeAnswer().toBool();
+  }
+  TbfMessageDialog dialog(this);
+  dialog.setMessage(text);
+  return dialog.exec() == TbfMessageDialog::OK;
+}
+
+QString TZPMainForm::AskNoteTitle(const QString& suggested) {
+  if (ZpModalStandIn::enabled()) {
+    ZpModalStandIn::record(QStringLiteral("Enter Note Title: ") + suggested);
+    const QVariant answer = ZpModalStandIn::takeAnswer();
+    return trimBlanksAndControls(TbfInputDialog::cleanTitleText(answer.toString()));
+  }
+  TbfInputDialog dialog(this);
+  if (!suggested.isEmpty()) dialog.setText(suggested);
+  if (dialog.exec() != TbfInputDialog::OK) return QString();
+  return trimBlanksAndControls(dialog.text());
+}
+
+void TZPMainForm::ShowErrorMessage(const QString& text) {
+  if (ZpModalStandIn::enabled()) {
+    ZpModalStandIn::record(text);
+    return;
+  }
+  QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Zorvik Pad"), text);
+}
+
+void TZPMainForm::ShowWarningMessage(const QString& text) {
+  if (ZpModalStandIn::enabled()) {
+    ZpModalStandIn::record(text);
+    return;
+  }
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QMessageBox::warning(isVisible() ? this : nullptr, QStringLiteral("Zorvik Pad"), shown);
+}
+
+// ---------------------------------------------------------------------------------------
+// Network tasks
+
+void TZPMainForm::ShowTaskDialog(QWidget* reference) {
+  if (reference) {
+    static const std::pair<const char*, const char*> substitutes[] = {
+        {"zpTranslationResult", "FromToPanel"},
+        {"zpResultsMemo", "ResultsPanel"},
+        {"zpPlacesMemo", "FramePanel"}};
+    for (const auto& [memo, panel] : substitutes)
+      if (reference->objectName() == QLatin1String(memo))
+        if (auto* p = findChild<QWidget*>(QLatin1String(panel))) reference = p;
+  }
+  TzpTaskDialog dialog(this);
+  if (reference) {
+    // Integer halves round toward zero, as the placement rule says.
+    const int x = ZPMainPanel->x() + reference->x() + (reference->width() - dialog.width()) / 2;
+    const int y = ZPMainPanel->y() + reference->y() + (reference->height() - dialog.height()) / 2;
+    dialog.move(mapToGlobal(QPoint(x, y)));
+  }
+  dialog.exec();
+}
+
+void TZPMainForm::RunDictTask(const QString& command, const QString& word,
+                              const QString& database, QObject* target) {
+  m_lookUp->ClearLookUpResults();
+  ClearTaskRequest();
+  TaskRequest.Command = command;
+  TaskRequest.Argument = word;
+  TaskRequest.Database = database;
+  TaskRequest.Target = target;
+  ShowTaskDialog(qobject_cast<QWidget*>(target));
+}
+
+void TZPMainForm::zpTimerTimer() {
+  const QString today = ZpDates::dayText(ZpClock::today());
+  if (today == LastDate || Editing) return;
+  m_calendar->ShowMonth(ZpClock::today());
+  LastDate = today;
+  m_calendar->ShowDayReminders(ZpClock::now());
+  CheckForUpdate();
+}

@@ -1,0 +1,220 @@
+#pragma once
+#include <QAction>
+#include <QButtonGroup>
+#include <QColor>
+#include <QHash>
+#include <QLabel>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+#include "common/ZpVersion.h"
+
+class QMenu;
+class QSystemTrayIcon;
+class TbfFlatFile;
+class ZpButtonPanel;
+class ZpPage;
+class ZpShape;
+class ZpTrayMenu;
+class CalendarPage;
+class ContactsPage;
+class ElephantsPage;
+class FromToPage;
+class LookUpPage;
+class MathMoneyPage;
+class NotesPage;
+class PlacesPage;
+
+// The main window: a borderless 617 x 312 frame with the page buttons, the painted title,
+// the page area, the status line and the two shared button panels. It composes the pages
+// and offers the operations they share.
+class TZPMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  struct Options {
+    QStringList arguments;  // the command line, program name excluded
+    bool showTrayIcon = true;
+  };
+  explicit TZPMainForm(const Options& options, QWidget* parent = nullptr);
+  TZPMainForm();
+  ~TZPMainForm() override;
+
+  // --- shell flags and settings values ------------------------------------------------
+  bool Editing = false;
+  bool ContactsLoaded = false;
+  QString LastDate;  // "m/dd/yyyy" of the last handled day
+  int ZPActive = 0;
+  QString HelpDir;
+  bool DevelopmentMode = false;
+  QString FileVersionText;
+  QString LegalNoticeText;
+
+  bool ShowUpDateReminder = false;
+  QString DataDir;
+  int DialogLeft = 0;
+  int DialogTop = 0;
+  int fromCurrencyIndex = 0, toCurrencyIndex = 0, fromtoLanguageIndex = 0;
+  int fromDistanceIndex = 0, toDistanceIndex = 0, fromWeightIndex = 0, toWeightIndex = 0;
+  int fromVolumeIndex = 0, toVolumeIndex = 0, fromTemperatureIndex = 0, toTemperatureIndex = 0;
+
+  // A value of the settings key beyond the documented ones (DictServer, the service URLs,
+  // UpdateUrl...), or its built-in default.
+  QString SettingValue(const QString& name) const;
+  // The names of the eleven saved combo boxes, in the order of the settings table.
+  static QStringList SavedComboNames();
+
+  // --- operations shared with the pages -------------------------------------------------
+  void ShowStatus(const QString& text);
+  QString StatusText() const;
+  QColor StatusColor() const;
+  // Shows a text in red; after the given seconds the line is cleared (unless another text
+  // replaced it) and later texts are in the window-text colour.
+  void FlashStatus(const QString& text, int seconds);
+  void ShowPage(ZpPage* target);
+  ZpPage* CurrentPage() const { return m_currentPage; }
+  void RunPanelCommand(ZpButtonPanel* panel);
+  void EnableButton(bool enable, ZpButtonPanel* panel);
+  void EnableAllButtons(bool enable);
+  bool ButtonEnabled(ZpButtonPanel* panel) const;
+  void AnyButtonMouseUpDown(ZpButtonPanel* panel);
+  // Registers a page's button panel, so that pressing and releasing it runs its command.
+  void AddButtonPanel(ZpButtonPanel* panel);
+
+  bool ConfirmMessage(const QString& text);
+  QString AskNoteTitle(const QString& suggested);
+  // The general error report: a message box with the text; the program goes on.
+  void ShowErrorMessage(const QString& text);
+  // A warning message box with an OK button (settings).
+  void ShowWarningMessage(const QString& text);
+
+  void ShowTaskDialog(QWidget* reference);
+  void RunDictTask(const QString& command, const QString& word, const QString& database,
+                   QObject* target);
+  void StartEditing(TbfFlatFile* store);
+
+  void ShowHelp();
+  void CheckForUpdate();
+  void zpTimerTimer();
+
+  void LoadSettings();
+  void SaveSettings();
+
+  // The background colour the window has now (info background while the program is
+  // active, button face while it is not).
+  QColor CurrentBackground() const { return m_background; }
+
+  // --- page selection ---------------------------------------------------------------
+  void AnyPageButtonClick(QToolButton* button);
+  void AppointmentsItemClick();
+  void ElephantsItemClick();
+  void FromToItemClick();
+  void LookUpItemClick();
+  void MiscellaneousItemClick();
+  void NotesItemClick();
+  void PlacesItemClick();
+  void StartwithWindowsItemClick();
+  void ExitItemClick();
+  // Shows the window and gives it the focus (tray left press, a second start).
+  void ShowAndFocus();
+
+  // --- components -------------------------------------------------------------------
+  ZpShape* zpMainFormShape;
+  QWidget* ButtonsPanel;
+  QWidget* ZPNamePanel;
+  QLabel* ZPNameImage;
+  ZpShape* ZPMainPanelShape;
+  QWidget* ZPMainPanel;
+  ZpButtonPanel* HelpButtonPanel;
+  QLabel* zpMessagePanel;
+  ZpShape* messagePanelShape;
+  ZpButtonPanel* DoneButtonPanel;
+  ZpTrayMenu* ZPPopupMenu;
+  QTimer* zpTimer;
+  QList<QPixmap> zpImageList;
+  QMenu* dictCommandsPopupMenu;
+  QSystemTrayIcon* TrayIcon = nullptr;
+
+  QToolButton* zpCalendarButton;
+  QToolButton* zpElephantsButton;
+  QToolButton* zpContactsButton;
+  QToolButton* zpFromToButton;
+  QToolButton* zpLookUpButton;
+  QToolButton* zpMiscellaneousButton;
+  QToolButton* zpNotesButton;
+  QToolButton* zpPlacesButton;
+  QButtonGroup* PageButtonGroup;
+
+  QAction* AppointmentsItem;
+  QAction* ElephantsItem;
+  QAction* FromToItem;
+  QAction* LookUpItem;
+  QAction* MiscellaneousItem;
+  QAction* NotesItem;
+  QAction* PlacesItem;
+  QAction* bar;
+  QAction* StartwithWindowsItem;
+  QAction* ExitItem;
+  QList<QAction*> PageItems;  // positions 0-6
+
+  CalendarPage* calendarPage() const { return m_calendar; }
+  ContactsPage* contactsPage() const { return m_contacts; }
+  ElephantsPage* elephantsPage() const { return m_elephants; }
+  FromToPage* fromToPage() const { return m_fromTo; }
+  LookUpPage* lookUpPage() const { return m_lookUp; }
+  MathMoneyPage* mathMoneyPage() const { return m_mathMoney; }
+  NotesPage* notesPage() const { return m_notes; }
+  PlacesPage* placesPage() const { return m_places; }
+  QList<ZpPage*> Pages() const;  // in the order of ShowPage
+
+  // The picture painted into ZPNameImage at start-up.
+  QPixmap PaintTitleImage() const;
+
+ signals:
+  void statusChanged(const QString& text);
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void FormCreate(const Options& options);
+  void FormShow();
+  void FormHide();
+  void FormClose();
+  void FormDestroy();
+  bool FormKeyDown(QWidget* focused, QKeyEvent* e);
+  void SetActiveColours(bool active);
+  void BuildFrame();
+  void BuildPageButtons();
+  void BuildTrayMenu();
+  void ImportContacts();
+  void ApplySavedSelections();
+  QToolButton* AddPageButton(const QString& name, const QString& picture, const QString& hint,
+                             int slot);
+  void PressPageButton(QToolButton* b);
+  void StartDrag();
+
+  ZpPage* m_currentPage = nullptr;
+  CalendarPage* m_calendar = nullptr;
+  ContactsPage* m_contacts = nullptr;
+  ElephantsPage* m_elephants = nullptr;
+  FromToPage* m_fromTo = nullptr;
+  LookUpPage* m_lookUp = nullptr;
+  MathMoneyPage* m_mathMoney = nullptr;
+  NotesPage* m_notes = nullptr;
+  PlacesPage* m_places = nullptr;
+  QList<ZpButtonPanel*> m_buttonPanels;
+  QHash<QString, QString> m_extraSettings;
+  QColor m_background;
+  QTimer* m_flashTimer;
+  QString m_flashText;
+  bool m_closing = false;
+  bool m_destroyed = false;
+};

@@ -1,0 +1,3 @@
+#include "shell/TZPMainForm.h"
+
+void TZPMainForm::ShowHelp() {}

@@ -1,0 +1,100 @@
+#include "shell/TbfMessageDialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "shell/ZpColors.h"
+#include "shell/ZpFormHelpers.h"
+#include "shell/ZpPictures.h"
+
+TbfMessageDialog::TbfMessageDialog(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("bfMessageDialog"));
+  setWindowTitle(QStringLiteral("Think It Over!"));
+  setFixedSize(243, 120);
+  ZpForms::setBackground(this, ZpColors::navy());
+  setFont(ZpForms::msSansSerif());
+
+  HiddenEdit = new QLineEdit(QStringLiteral("HiddenEdit"), this);
+  HiddenEdit->setObjectName(QStringLiteral("HiddenEdit"));
+  HiddenEdit->setGeometry(32, 16, 25, 19);
+
+  Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 237, 114));
+
+  Image1 = new QLabel(Panel1);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(8, 8, 79, 73);
+  Image1->setPixmap(ZpPictures::dialogPicture());
+  Image1->setScaledContents(true);
+
+  MessageMemo = new QPlainTextEdit(Panel1);
+  MessageMemo->setObjectName(QStringLiteral("MessageMemo"));
+  MessageMemo->setGeometry(96, 7, 130, 74);
+  MessageMemo->setReadOnly(true);
+  MessageMemo->setFrameShape(QFrame::NoFrame);
+  MessageMemo->setFocusPolicy(Qt::NoFocus);
+  MessageMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MessageMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MessageMemo->viewport()->setCursor(Qt::ArrowCursor);
+  QFont bold = font();
+  bold.setBold(true);
+  MessageMemo->setFont(bold);
+  ZpForms::setBase(MessageMemo, ZpColors::infoBackground());
+
+  OKButton = ZpForms::speedButton(Panel1, QStringLiteral("OKButton"), QStringLiteral("OK"),
+                                  QRect(46, 86, 71, 22));
+  CANCELButton = ZpForms::speedButton(Panel1, QStringLiteral("CANCELButton"),
+                                      QStringLiteral("Cancel"), QRect(124, 86, 71, 22));
+  connect(OKButton, &QToolButton::clicked, this, &TbfMessageDialog::OKButtonClick);
+  connect(CANCELButton, &QToolButton::clicked, this, &TbfMessageDialog::CANCELButtonClick);
+
+  HiddenEdit->installEventFilter(this);
+  setFocusProxy(HiddenEdit);
+}
+
+void TbfMessageDialog::setMessage(const QString& text) {
+  m_text = text;
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  MessageMemo->setPlainText(shown);
+}
+
+QString TbfMessageDialog::message() const { return m_text; }
+
+void TbfMessageDialog::OKButtonClick() { done(OK); }
+void TbfMessageDialog::CANCELButtonClick() { done(Cancel); }
+
+void TbfMessageDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  ZpForms::centreOn(this, parentWidget());
+  HiddenEdit->setFocus();
+}
+
+bool TbfMessageDialog::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == HiddenEdit && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      OKButtonClick();
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+      CANCELButtonClick();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(obj, e);
+}
+
+void TbfMessageDialog::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    OKButtonClick();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape) {
+    CANCELButtonClick();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}

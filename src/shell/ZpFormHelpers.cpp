@@ -1,0 +1,80 @@
+#include "shell/ZpFormHelpers.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QToolButton>
+#include <QWidget>
+
+#include "shell/ZpColors.h"
+
+namespace ZpForms {
+
+QFont msSansSerif() {
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPixelSize(11);
+  return f;
+}
+
+QFont arial(int pixelSize, bool bold) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  return f;
+}
+
+void setBackground(QWidget* w, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, c);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+void setBase(QWidget* w, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Base, c);
+  pal.setColor(QPalette::Window, c);
+  w->setPalette(pal);
+}
+
+void setTextColor(QWidget* w, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, c);
+  pal.setColor(QPalette::Text, c);
+  pal.setColor(QPalette::ButtonText, c);
+  w->setPalette(pal);
+}
+
+QFrame* infoPanel(QWidget* parent, const QString& name, const QRect& geometry) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setGeometry(geometry);
+  panel->setFrameShape(QFrame::Box);
+  panel->setLineWidth(1);
+  setBackground(panel, ZpColors::infoBackground());
+  return panel;
+}
+
+QToolButton* speedButton(QWidget* parent, const QString& name, const QString& text,
+                         const QRect& geometry) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setText(text);
+  b->setGeometry(geometry);
+  b->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
+  b->setAutoRaise(false);
+  return b;
+}
+
+void centreOn(QWidget* w, QWidget* owner) {
+  QRect area;
+  if (owner && owner->isVisible())
+    area = owner->frameGeometry();
+  else if (QScreen* s = QGuiApplication::primaryScreen())
+    area = s->geometry();
+  if (!area.isValid()) return;
+  w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+}  // namespace ZpForms

@@ -1,0 +1,24 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class QFrame;
+class QToolButton;
+
+// Small pieces shared by the program's forms.
+namespace ZpForms {
+QFont msSansSerif();  // "MS Sans Serif", height -11
+QFont arial(int pixelSize, bool bold = false);
+void setBackground(QWidget* w, const QColor& c);
+void setBase(QWidget* w, const QColor& c);
+void setTextColor(QWidget* w, const QColor& c);
+// A panel on the info-background colour with a single border of width 1, no bevel.
+QFrame* infoPanel(QWidget* parent, const QString& name, const QRect& geometry);
+QToolButton* speedButton(QWidget* parent, const QString& name, const QString& text,
+                         const QRect& geometry);
+// Centres a top-level widget on another (or on the desktop when none).
+void centreOn(QWidget* w, QWidget* owner);
+}  // namespace ZpForms

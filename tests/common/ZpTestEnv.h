@@ -1,0 +1,47 @@
+#pragma once
+// A temporary home for one test program: its own settings key, data directory and
+// configuration folders, and the modal stand-in switched on so that no test waits on a form.
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "platform/ZpPlatform.h"
+#include "platform/ZpSettingsDefaults.h"
+#include "shell/ZpModalStandIn.h"
+
+class ZpTestEnv {
+ public:
+  // createKey: write the settings key as the setup tool does.
+  explicit ZpTestEnv(bool createKey = true) {
+    m_root.setAutoRemove(true);
+    qputenv("XDG_CONFIG_HOME", configDir().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (m_root.path() + QStringLiteral("/data")).toLocal8Bit());
+    QDir().mkpath(configDir());
+    QDir().mkpath(dataDir());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir());
+    ZpModalStandIn::setEnabled(true);
+    ZpModalStandIn::clear();
+    if (createKey) ZpSettingsDefaults::fillKey(dataDir());
+  }
+
+  QString root() const { return m_root.path(); }
+  QString configDir() const { return m_root.path() + QStringLiteral("/config"); }
+  QString dataDir() const { return m_root.path() + QStringLiteral("/data/Zorvik Pad"); }
+  QString dataFile(const QString& name) const { return dataDir() + QLatin1Char('/') + name; }
+
+  void setSetting(const QString& name, const QVariant& value) {
+    std::unique_ptr<QSettings> key = ZpPlatform::createSettingsKey();
+    key->setValue(name, value);
+    key->sync();
+  }
+  QVariant setting(const QString& name) const {
+    std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
+    return key ? key->value(name) : QVariant();
+  }
+  void removeKey() { QFile::remove(ZpPlatform::settingsLocation()); }
+
+ private:
+  QTemporaryDir m_root;
+};
