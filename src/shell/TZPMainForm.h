@@ -97,7 +97,15 @@ class TZPMainForm : public QWidget {
   void StartEditing(TbfFlatFile* store);
 
   void ShowHelp();
+  // The help topic of a help context (101 Calendar ... 107 Places, any other OverView).
+  static QString HelpTopicFor(int helpContext);
+  // Gives the documented controls their help context; controls that do not exist are skipped.
+  void AssignHelpContexts();
   void CheckForUpdate();
+  // The version file's text, or the empty text after a failure (reported on the status line).
+  QString FetchUpdateInfo();
+  // True when the user ticked "Do not remind me again .".
+  bool ShowUpdatePopup(const QString& version, const QString& message);
   void zpTimerTimer();
 
   void LoadSettings();

@@ -1,9 +1,32 @@
 #pragma once
 #include "shell/ZpPage.h"
 
+class QLabel;
+class QPlainTextEdit;
+
 // The page that appeals for donations to elephant conservation.
 class ElephantsPage : public ZpPage {
   Q_OBJECT
  public:
   ElephantsPage(TZPMainForm* form, QWidget* parent);
+
+  // The charity's web address, the caption of DonateLink.
+  static QString CharityAddress();
+  // The appeal, line by line, trailing blanks included.
+  static QStringList DonateLines();
+  // The page's picture, 244 x 249.
+  static QPixmap PaintElephantsPicture();
+
+  void DonateLinkMouseEnter();
+  void DonateLinkMouseLeave();
+  void DonateLinkClick();
+
+  QLabel* ElephantsImage;
+  QLabel* DonateLabel;
+  QLabel* DonateLink;
+  QPlainTextEdit* DonateMemo;
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 };
