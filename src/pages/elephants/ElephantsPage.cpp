@@ -138,17 +138,21 @@ QPixmap ElephantsPage::PaintElephantsPicture() {
   p.fillRect(frame, sky);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 236, 170));
-  p.drawEllipse(QPointF(178, 70), 26, 26);  // the sun
+  p.drawEllipse(QPointF(64, 58), 24, 24);  // the sun
   QLinearGradient grass(0, 165, 0, 249);
   grass.setColorAt(0, QColor(196, 164, 84));
   grass.setColorAt(1, QColor(150, 118, 52));
   p.fillRect(QRectF(0, 168, 244, 81), grass);
 
-  // An acacia on the horizon.
-  p.setBrush(QColor(92, 70, 40));
-  p.drawRect(QRectF(205, 120, 4, 50));
-  p.setBrush(QColor(78, 96, 46));
-  p.drawEllipse(QRectF(180, 108, 56, 18));
+  // Distant hills on the horizon.
+  p.setBrush(QColor(214, 150, 96));
+  QPainterPath hills;
+  hills.moveTo(0, 170);
+  hills.cubicTo(40, 140, 80, 150, 120, 166);
+  hills.cubicTo(160, 146, 210, 140, 244, 160);
+  hills.lineTo(244, 170);
+  hills.closeSubpath();
+  p.drawPath(hills);
 
   const QColor hide(112, 112, 120), shade(88, 88, 98), dark(52, 52, 60);
 
