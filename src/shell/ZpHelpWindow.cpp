@@ -23,6 +23,11 @@ ZpHelpWindow::ZpHelpWindow(QWidget* owner) : QTextBrowser(owner) {
   setOpenExternalLinks(false);
   setSearchPaths({QStringLiteral(":/help")});
   resize(520, 440);
+  connect(this, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("ZP Help")
+                                   : QStringLiteral("ZP Help - ") + title);
+  });
 }
 
 bool ZpHelpWindow::showTopic(const QString& topic) {
