@@ -1,6 +1,7 @@
 #pragma once
 // A one-file HTTP server on 127.0.0.1 for tests: answers every request with one canned
 // response, or holds the connection open without answering.
+#include <QHash>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
