@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   parser.addOptions({textOption, portOption, portFileOption});
   parser.process(app);
 
-  const QByteArray body = parser.value(textOption).toUtf8();
+  // The program reads the file as Windows-1252, which Latin-1 matches outside 0x80-0x9F.
+  const QByteArray body = parser.value(textOption).toLatin1();
   QTcpServer server;
   if (!server.listen(QHostAddress::LocalHost, quint16(parser.value(portOption).toUInt()))) {
     qCritical("zp-update-server: %s", qPrintable(server.errorString()));
