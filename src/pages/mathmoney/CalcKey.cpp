@@ -24,20 +24,18 @@ CalcKey::CalcKey(const QString& name, const QString& caption, QWidget* parent)
   setPressedLook(false);
 }
 
-void CalcKey::setPressedLook(bool pressed, const QColor& releasedColour) {
+void CalcKey::setPressedLook(bool pressed) {
   m_pressed = pressed;
-  if (pressed) {
-    m_panelColour = ZpColors::highlight();
-    m_captionColour = ZpColors::highlightText();
-  } else {
-    m_panelColour = releasedColour.isValid() ? releasedColour : ZpColors::infoBackground();
-    m_captionColour = ZpColors::windowText();
-  }
+  m_captionColour = pressed ? ZpColors::highlightText() : ZpColors::windowText();
   applyColours();
 }
 
+QColor CalcKey::panelColor() const {
+  return m_pressed ? ZpColors::highlight() : palette().color(QPalette::Window);
+}
+
 void CalcKey::applyColours() {
-  m_shape->setFill(m_panelColour);
+  m_shape->setFill(m_pressed ? ZpColors::highlight() : QColor());
   if (m_caption.isEmpty()) {
     m_label->setPixmap(enterArrow(m_captionColour, QSize(22, 18)));
   } else {

@@ -15,9 +15,11 @@ class CalcKey : public QFrame {
   CalcKey(const QString& name, const QString& caption, QWidget* parent);
 
   QString caption() const { return m_caption; }
-  void setPressedLook(bool pressed, const QColor& releasedColour = QColor());
+  // Released, the key shows the window's current colour (it follows the window when that
+  // changes between active and inactive).
+  void setPressedLook(bool pressed);
   bool pressedLook() const { return m_pressed; }
-  QColor panelColor() const { return m_panelColour; }
+  QColor panelColor() const;
   QColor captionColor() const { return m_captionColour; }
   ZpShape* shape() const { return m_shape; }
 
@@ -36,7 +38,6 @@ class CalcKey : public QFrame {
 
   QString m_caption;
   bool m_pressed = false;
-  QColor m_panelColour;
   QColor m_captionColour;
   ZpShape* m_shape;
   QLabel* m_label;

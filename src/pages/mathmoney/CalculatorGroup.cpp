@@ -73,11 +73,11 @@ void CalculatorGroup::AddKey(Key key, const QString& name, const QString& captio
   k->setGeometry(kKeyLeft + column * (kKeyWidth + kKeyGap), kKeyTop + row * (kKeyHeight + kKeyGap),
                  columns * kKeyWidth + (columns - 1) * kKeyGap,
                  rows * kKeyHeight + (rows - 1) * kKeyGap);
-  k->setPressedLook(false, m_form->CurrentBackground());
+  k->setPressedLook(false);
   connect(k, &CalcKey::mousePressed, this, [k] { k->setPressedLook(true); });
   connect(k, &CalcKey::mouseReleased, this, [this, k, key] {
     PressCalcKey(key);
-    k->setPressedLook(false, m_form->CurrentBackground());
+    k->setPressedLook(false);
     // A clicked key is held to the same limits as a typed one.
     TestLimits();
   });
@@ -115,7 +115,7 @@ void CalculatorGroup::SimulateCalcKey(Key key) {
   Pause(kKeyPause);
   if (!k) return;
   PressCalcKey(key);
-  k->setPressedLook(false, m_form->CurrentBackground());
+  k->setPressedLook(false);
   k->repaint();
   Pause(kKeyPause);
 }
@@ -158,7 +158,10 @@ int CalculatorGroup::TapeLineCount() const {
 bool CalculatorGroup::CalcEditKeyDown(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers();
   const int key = e->key();
-  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    if (!m_simulating) TestLimits();
+    return false;  // the focus moves on
+  }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     if ((mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier))
       RunKeyboardKey(Key::Clear);
