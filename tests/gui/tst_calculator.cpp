@@ -29,6 +29,7 @@ class TestCalculator : public QObject {
   void keyboardSequences();
   void mainKeyboardOperatorsAndOtherCharactersDoNothing();
   void mouseKeysPressAndRelease();
+  void typedKeyShowsItsPressedLookDuringThePause();
   void focusHighlightsTheDisplayAndShowsTheKeys();
   void operatorOnAnEmptyDisplayIsReported();
   void totalTooLarge();
@@ -185,6 +186,22 @@ void TestCalculator::mouseKeysPressAndRelease() {
   click(Key::Clear);
   QVERIFY(tape().isEmpty());
   QCOMPARE(m_calc->total(), 0.0);
+}
+
+void TestCalculator::typedKeyShowsItsPressedLookDuringThePause() {
+  CalcKey* add = m_calc->keyButton(Key::Add);
+  bool pressedMeanwhile = false;
+  bool timerServed = false;
+  type(QStringLiteral("4"));
+  QTimer::singleShot(20, this, [&] {
+    timerServed = true;
+    pressedMeanwhile = add->pressedLook();
+  });
+  type(QStringLiteral("+"));
+  QVERIFY(timerServed);  // the pause keeps the event loop running
+  QVERIFY(pressedMeanwhile);
+  QVERIFY(!add->pressedLook());
+  QCOMPARE(tape(), QStringList{blanks(21) + "4     +"});
 }
 
 void TestCalculator::focusHighlightsTheDisplayAndShowsTheKeys() {

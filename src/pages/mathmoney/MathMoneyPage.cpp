@@ -11,9 +11,6 @@
 
 MathMoneyPage::MathMoneyPage(TZPMainForm* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("MathMoneyPanel"), QPoint(8, 136), parent) {
-  m_investments = new InvestmentsGroup(form, this);
-  m_investments->setGeometry(5, 0, 135, 263);
-
   zpMiscellaneousMemo = new QPlainTextEdit(this);
   zpMiscellaneousMemo->setObjectName(QStringLiteral("zpMiscellaneousMemo"));
   zpMiscellaneousMemo->setReadOnly(true);
@@ -26,6 +23,9 @@ MathMoneyPage::MathMoneyPage(TZPMainForm* form, QWidget* parent)
 
   m_calculator = new CalculatorGroup(form, zpMiscellaneousMemo, this);
   m_calculator->setGeometry(405, 0, 153, 263);
+
+  m_investments = new InvestmentsGroup(form, this);
+  m_investments->setGeometry(5, 0, 135, 263);
 }
 
 void MathMoneyPage::ResetCalculator() {
