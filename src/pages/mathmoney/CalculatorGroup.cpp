@@ -76,8 +76,9 @@ void CalculatorGroup::AddKey(Key key, const QString& name, const QString& captio
   k->setPressedLook(false);
   connect(k, &CalcKey::mousePressed, this, [k] { k->setPressedLook(true); });
   connect(k, &CalcKey::mouseReleased, this, [this, k, key] {
-    PressCalcKey(key);
+    const QString error = PerformCalcKey(key);
     k->setPressedLook(false);
+    ReportError(error);
     // A clicked key is held to the same limits as a typed one.
     TestLimits();
   });
@@ -91,7 +92,7 @@ void CalculatorGroup::ResetCalculator() {
   ShowDisplay();
 }
 
-void CalculatorGroup::PressCalcKey(Key key) {
+QString CalculatorGroup::PerformCalcKey(Key key) {
   const bool hadFocus = CalcEdit->hasFocus();
   CalcEdit->setFocus();
   // Without an active window no focus event arrives; the field still counts as entered.
@@ -104,7 +105,15 @@ void CalculatorGroup::PressCalcKey(Key key) {
   if (!out.tape.isEmpty())
     m_tape->verticalScrollBar()->setValue(m_tape->verticalScrollBar()->maximum());
   ShowDisplay();
-  if (!out.error.isEmpty()) m_form->ShowErrorMessage(out.error);
+  return out.error;
+}
+
+void CalculatorGroup::PressCalcKey(Key key) {
+  ReportError(PerformCalcKey(key));
+}
+
+void CalculatorGroup::ReportError(const QString& error) {
+  if (!error.isEmpty()) m_form->ShowErrorMessage(error);
 }
 
 void CalculatorGroup::SimulateCalcKey(Key key) {
@@ -114,9 +123,11 @@ void CalculatorGroup::SimulateCalcKey(Key key) {
   k->repaint();
   Pause(kKeyPause);
   if (!k) return;
-  PressCalcKey(key);
+  const QString error = PerformCalcKey(key);
   k->setPressedLook(false);
   k->repaint();
+  // Reported once the key is up again, so it does not stay pressed under the message.
+  ReportError(error);
   Pause(kKeyPause);
 }
 

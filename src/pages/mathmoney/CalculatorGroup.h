@@ -39,6 +39,9 @@ class CalculatorGroup : public QGroupBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // PressCalcKey without the error report, which the caller makes.
+  QString PerformCalcKey(Key key);
+  void ReportError(const QString& error);
   void BuildKeys();
   void AddKey(Key key, const QString& name, const QString& caption, int column, int row,
               int columns = 1, int rows = 1);
