@@ -10,6 +10,9 @@ FromToPage::FromToPage(TZPMainForm* form, QWidget* parent)
   m_currency = new CurrencyGroup(form, this);
   m_language = new LanguageGroup(form, this);
   m_measure = new MeasureGroup(form, this);
+  m_currency->setGeometry(8, 0, 545, 50);
+  m_language->setGeometry(8, 52, 545, 139);
+  m_measure->setGeometry(8, 193, 545, 70);
 }
 
 void FromToPage::BuildTables() {
@@ -22,4 +25,6 @@ void FromToPage::PrepareOpen() {
   m_language->PrepareOpen();
 }
 
-void FromToPage::AfterOpen() { m_currency->AfterOpen(); }
+void FromToPage::AfterOpen() {
+  m_currency->AfterOpen();
+}

@@ -14,11 +14,23 @@ MathMoneyPage::MathMoneyPage(TZPMainForm* form, QWidget* parent)
   zpMiscellaneousMemo = new QPlainTextEdit(this);
   zpMiscellaneousMemo->setObjectName(QStringLiteral("zpMiscellaneousMemo"));
   zpMiscellaneousMemo->setReadOnly(true);
-  m_calculator = new CalculatorGroup(form, this);
+  QFont fixed(QStringLiteral("Courier New"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  fixed.setPixelSize(12);
+  zpMiscellaneousMemo->setFont(fixed);
+  zpMiscellaneousMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  zpMiscellaneousMemo->setGeometry(145, 6, 255, 257);
+
+  m_calculator = new CalculatorGroup(form, zpMiscellaneousMemo, this);
+  m_calculator->setGeometry(405, 0, 153, 263);
+
   m_investments = new InvestmentsGroup(form, this);
+  m_investments->setGeometry(5, 0, 135, 263);
 }
 
-void MathMoneyPage::ResetCalculator() { m_calculator->ResetCalculator(); }
+void MathMoneyPage::ResetCalculator() {
+  m_calculator->ResetCalculator();
+}
 
 QString MathMoneyPage::InvestmentListText() const {
   QStringList items;
@@ -32,4 +44,6 @@ void MathMoneyPage::SetInvestmentListText(const QString& saved) {
   m_investments->zpInvestmentsListBox->addItems(InvestmentListText::split(saved));
 }
 
-QWidget* MathMoneyPage::zpInvestmentEdit() const { return m_investments->zpInvestmentEdit; }
+QWidget* MathMoneyPage::zpInvestmentEdit() const {
+  return m_investments->zpInvestmentEdit;
+}

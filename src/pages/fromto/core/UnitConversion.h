@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The four measure rows: unit names, factor tables and the temperature formulas.
+namespace UnitConversion {
+
+enum class Measure { Distance, Weight, Volume, Temperature };
+
+QStringList unitNames(Measure m);
+// The default From and To item indices of a row.
+int defaultFrom(Measure m);
+int defaultTo(Measure m);
+
+// The factor at (from, to) of a distance, weight or volume table, exactly as listed (a pair
+// and its reverse are not always reciprocals). 0 for an index outside the table.
+double factor(Measure m, int from, int to);
+// value converted from one unit to the other (indices as in unitNames).
+double convert(Measure m, int from, int to, double value);
+
+// A result as the row shows it: the general number format for distance, weight and
+// volume; "0.00" (locale's decimal separator) for temperature.
+QString resultText(Measure m, double result);
+
+// Reads a field's text as a floating point number: optional blanks around, an optional
+// sign, digits with at most one decimal point ("." or the locale's separator) and an
+// optional exponent. False for anything else, the empty text included.
+bool readNumber(const QString& text, double* value);
+// The error report for a text that is not a number.
+QString notANumberMessage(const QString& text);
+
+}  // namespace UnitConversion
