@@ -100,7 +100,8 @@ class TestHelp : public QObject {
 
     QTest::keyClick(focused, Qt::Key_F1);
     QCOMPARE(ZpHelpWindow::lastTopic(), topic);
-    QVERIFY(form.StatusText().isEmpty());
+    // Some fields put a hint of their own on the status line; no help error may be there.
+    QVERIFY(!form.StatusText().startsWith(QLatin1String("Error displaying")));
     auto* window = form.findChild<ZpHelpWindow*>();
     QVERIFY(window);
     QVERIFY(window->source().toString().endsWith(topic));
