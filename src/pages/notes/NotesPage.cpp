@@ -30,7 +30,9 @@ class RowHeightDelegate : public QStyledItemDelegate {
   int m_height;
 };
 
-bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool isEnter(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
 }  // namespace
 
 NotesPage::NotesPage(TZPMainForm* form, QWidget* parent)
@@ -51,8 +53,7 @@ NotesPage::NotesPage(TZPMainForm* form, QWidget* parent)
   zpNotesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   zpNotesListBox->setItemDelegate(new RowHeightDelegate(14, zpNotesListBox));
   zpNotesListBox->installEventFilter(this);
-  connect(zpNotesListBox, &QListWidget::currentRowChanged, this,
-          &NotesPage::zpNotesListBoxClick);
+  connect(zpNotesListBox, &QListWidget::currentRowChanged, this, &NotesPage::zpNotesListBoxClick);
 
   zpNotesTextPanel = new QFrame(this);
   zpNotesTextPanel->setObjectName(QStringLiteral("zpNotesTextPanel"));
@@ -152,24 +153,22 @@ void NotesPage::addTitle(const QString& title) {
 
 void NotesPage::ShowSelectedNote() {
   const QString title = SelectedTitle();
-  if (!title.isEmpty() && NotesFile) {
-    try {
-      if (NotesFile->RecordExists(title)) {
-        QStringList lines;
-        NotesFile->ReadLines(title, lines);
-        zpNotesMemo->setPlainText(lines.join(QLatin1Char('\n')));
-      }
-    } catch (const std::exception& e) {
-      m_form->ShowErrorMessage(QString::fromLocal8Bit(e.what()));
-    }
+  if (!title.isEmpty() && NotesFile && NotesFile->RecordExists(title)) {
+    QStringList lines;
+    NotesFile->ReadLines(title, lines);
+    zpNotesMemo->setPlainText(lines.join(QLatin1Char('\n')));
   }
   zpNotesMemo->moveCursor(QTextCursor::Start);
   QCoreApplication::processEvents();
 }
 
-bool NotesPage::editingNote() const { return m_form->Editing && m_editing; }
+bool NotesPage::editingNote() const {
+  return m_form->Editing && m_editing;
+}
 
-void NotesPage::setFrameColour(const QColor& c) { zpNotesFrame->setPen(c, 2); }
+void NotesPage::setFrameColour(const QColor& c) {
+  zpNotesFrame->setPen(c, 2);
+}
 
 void NotesPage::setMemoViewing() {
   zpNotesMemo->moveCursor(QTextCursor::Start);
@@ -245,29 +244,30 @@ void NotesPage::SaveNote() {
   const QString title =
       m_form->AskNoteTitle(selected.contains(QLatin1Char('[')) ? QString() : selected);
   if (title.isEmpty()) return;
-  try {
-    if (NotesFile->RecordExists(title) &&
-        !m_form->ConfirmMessage(QStringLiteral(
-            "A note with this title already exists.\r\n\r\nReplace it with the current note?")))
-      return;
-  } catch (const std::exception& e) {
-    m_form->ShowErrorMessage(QString::fromLocal8Bit(e.what()));
+  if (NotesFile->RecordExists(title) &&
+      !m_form->ConfirmMessage(QStringLiteral(
+          "A note with this title already exists.\r\n\r\nReplace it with the current note?")))
     return;
-  }
   m_form->Editing = false;
   m_editing = false;
   m_form->EnableAllButtons(true);
-  StoreNote(title, selected);
+  if (!StoreNote(title, selected)) {
+    // The file refused the write: the text stays in the memo, in editing, to save again.
+    m_form->Editing = true;
+    m_editing = true;
+    SetNotesState();
+    return;
+  }
   setMemoViewing();
   zpNotesListBox->setEnabled(true);
   zpNotesListBox->setFocus();
   SetNotesState();
 }
 
-void NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
+bool NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
   if (zpNotesMemo->toPlainText().isEmpty()) {
     m_form->FlashStatus(QStringLiteral("Cannot save empty note."), 2);
-    return;
+    return true;
   }
   QStringList erase;
   if (!oldTitle.isEmpty() && oldTitle != NoteTitleOrder::placeholder()) erase << oldTitle;
@@ -276,7 +276,7 @@ void NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
     NotesFile->ReplaceRecords(erase, newTitle, MemoLines());
   } catch (const TbfWriteError& e) {
     m_form->ShowErrorMessage(e.message());
-    return;
+    return false;
   }
   const QSignalBlocker block(zpNotesListBox);
   if (QListWidgetItem* current = zpNotesListBox->currentItem(); current && current->isSelected())
@@ -285,6 +285,7 @@ void NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
     if (zpNotesListBox->item(i)->text().compare(newTitle, Qt::CaseInsensitive) == 0)
       delete zpNotesListBox->takeItem(i);
   addTitle(newTitle);
+  return true;
 }
 
 void NotesPage::CancelNote() {
@@ -333,12 +334,11 @@ void NotesPage::DeleteNote() {
 QStringList NotesPage::MemoLines() const {
   QStringList lines;
   auto* layout = qobject_cast<QPlainTextDocumentLayout*>(zpNotesMemo->document()->documentLayout());
-  for (QTextBlock block = zpNotesMemo->document()->begin(); block.isValid();
-       block = block.next()) {
+  for (QTextBlock block = zpNotesMemo->document()->begin(); block.isValid(); block = block.next()) {
     const QString text = block.text();
     if (layout) layout->ensureBlockLayout(block);
     // Before the memo has been laid out at its width there are no shown rows to follow.
-    const QTextLayout* tl = layout && layout->textWidth() > 0 ? block.layout() : nullptr;
+    const QTextLayout* tl = layout && zpNotesMemo->isVisible() ? block.layout() : nullptr;
     if (!tl || tl->lineCount() <= 1) {
       lines << QString(text).remove(QChar::LineSeparator);
       continue;
@@ -354,9 +354,13 @@ QStringList NotesPage::MemoLines() const {
 // ---------------------------------------------------------------------------------------
 // Events
 
-void NotesPage::zpNotesListBoxEnter() { SetNotesState(); }
+void NotesPage::zpNotesListBoxEnter() {
+  SetNotesState();
+}
 
-void NotesPage::zpNotesListBoxClick() { ShowSelectedNote(); }
+void NotesPage::zpNotesListBoxClick() {
+  ShowSelectedNote();
+}
 
 bool NotesPage::zpNotesListBoxKeyDown(QKeyEvent* e) {
   if (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;

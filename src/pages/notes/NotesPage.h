@@ -24,7 +24,8 @@ class NotesPage : public ZpPage {
   void ShowSelectedNote();
   // Viewing or editing, as Editing says.
   void SetNotesState();
-  void StoreNote(const QString& newTitle, const QString& oldTitle);
+  // False when the file refused the write (reported already).
+  bool StoreNote(const QString& newTitle, const QString& oldTitle);
 
   void InsertNote();
   void EditNote();
