@@ -29,6 +29,7 @@ class TestNotesPage : public QObject {
   void emptyMemoWhileCreating();
   void wrappedLinesAreStoredAsShown();
   void refusedWriteKeepsTheEdit();
+  void trayPageChangeKeepsTheEdit();
 
  private:
   void start(const Notes& notes);
@@ -83,7 +84,9 @@ class TestNotesPage : public QObject {
   const Notes m_fruit{{"Apple", {"red", "round"}}, {"Pear", {"green"}}};
 };
 
-void TestNotesPage::init() { m_env = std::make_unique<ZpTestEnv>(); }
+void TestNotesPage::init() {
+  m_env = std::make_unique<ZpTestEnv>();
+}
 
 void TestNotesPage::cleanup() {
   m_form.reset();
@@ -329,6 +332,21 @@ void TestNotesPage::refusedWriteKeepsTheEdit() {
   save();
   verifyEditing(false);
   QCOMPARE(fileNotes(), Notes({{"Apple", {"more red", "round"}}, {"Pear", {"green"}}}));
+}
+
+void TestNotesPage::trayPageChangeKeepsTheEdit() {
+  start(m_fruit);
+  key(Qt::Key_Return);
+  QTest::keyClicks(m_page->zpNotesMemo, "half ");
+  m_form->LookUpItem->trigger();
+  QVERIFY(m_form->Editing);
+  m_form->NotesItem->trigger();
+  verifyEditing(true);
+  key(Qt::Key_B);
+  QCOMPARE(memo(), QStringLiteral("half bred\nround"));
+  key(Qt::Key_Escape);
+  verifyEditing(false);
+  QCOMPARE(memo(), QStringLiteral("red\nround"));
 }
 
 QTEST_MAIN(TestNotesPage)

@@ -354,6 +354,12 @@ QStringList NotesPage::MemoLines() const {
 // ---------------------------------------------------------------------------------------
 // Events
 
+void NotesPage::showEvent(QShowEvent* e) {
+  ZpPage::showEvent(e);
+  // Back on the page through the tray menu while its note is edited: the edit goes on.
+  if (editingNote()) zpNotesMemo->setFocus();
+}
+
 void NotesPage::zpNotesListBoxEnter() {
   SetNotesState();
 }

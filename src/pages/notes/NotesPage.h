@@ -52,6 +52,7 @@ class NotesPage : public ZpPage {
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void zpNotesListBoxEnter();
