@@ -30,6 +30,7 @@ class TestNotesPage : public QObject {
   void wrappedLinesAreStoredAsShown();
   void refusedWriteKeepsTheEdit();
   void trayPageChangeKeepsTheEdit();
+  void nearlyFullFileRefusesCreateAndEdit();
 
  private:
   void start(const Notes& notes);
@@ -347,6 +348,36 @@ void TestNotesPage::trayPageChangeKeepsTheEdit() {
   key(Qt::Key_Escape);
   verifyEditing(false);
   QCOMPARE(memo(), QStringLiteral("red\nround"));
+}
+
+void TestNotesPage::nearlyFullFileRefusesCreateAndEdit() {
+  // 56,000 bytes or more: no new edit starts; deleting still works.
+  Notes big = m_fruit;
+  big.insert("Big", QStringList(1000, QString(52, QLatin1Char('b'))));
+  start(big);
+  QVERIFY(fileBytes().size() >= 56000);
+  const QString full = QStringLiteral(
+      "The ZP Notes file is nearly full.\r\nPlease delete at least some\r\nat least some existing "
+      "Notes.");
+  key(Qt::Key_Insert);
+  QCOMPARE(ZpModalStandIn::recorded(), QStringList({full}));
+  QVERIFY(!m_form->Editing);
+  QCOMPARE(m_page->SelectedTitle(), QStringLiteral("[NEW ITEM]"));
+  QCOMPARE(memo(), QString());
+  QCOMPARE(m_form->focusWidget(), static_cast<QWidget*>(m_page->zpNotesListBox));
+
+  ZpModalStandIn::clear();
+  select("Apple");
+  key(Qt::Key_Return);
+  QCOMPARE(ZpModalStandIn::recorded(), QStringList({full}));
+  verifyEditing(false);
+
+  select("Big");
+  ZpModalStandIn::queueAnswer(true);
+  key(Qt::Key_Delete);
+  QCOMPARE(fileNotes(), m_fruit);
+  key(Qt::Key_Return);
+  verifyEditing(true);
 }
 
 QTEST_MAIN(TestNotesPage)
