@@ -1,22 +1,540 @@
 #include "pages/calendar/CalendarPage.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "common/ZpClock.h"
+#include "common/ZpDates.h"
+#include "pages/calendar/ZpTextGrid.h"
 #include "shell/TZPMainForm.h"
+#include "shell/TzpPopUpForm.h"
+#include "shell/ZpButtonPanel.h"
+#include "shell/ZpColors.h"
+#include "shell/ZpFormHelpers.h"
+#include "shell/ZpShape.h"
+#include "storage/TbfFlatFile.h"
+
+namespace {
+const QString kElephantDay = QStringLiteral("Elephant Appreciation Day");
+const QChar kMark(0x00A4);  // the currency sign, code 164 of Windows-1252
+
+bool isEnter(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The system's short date with the full year (9/22/2008 on a U.S. English system).
+QString shortDate(const QDate& d) {
+  QString fmt = QLocale::system().dateFormat(QLocale::ShortFormat);
+  if (!fmt.contains(QLatin1String("yyyy"))) fmt.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  return QLocale::system().toString(d, fmt);
+}
+}  // namespace
 
 CalendarPage::CalendarPage(TZPMainForm* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("CalendarPanel"), QPoint(8, 8), parent) {
-  zpDatesGrid = new QWidget(this);
-  zpDatesGrid->setObjectName(QStringLiteral("zpDatesGrid"));
-  zpDatesGrid->setFocusPolicy(Qt::StrongFocus);
+  zpCalendarPanel = new QFrame(this);
+  zpCalendarPanel->setObjectName(QStringLiteral("zpCalendarPanel"));
+  zpCalendarPanel->setGeometry(5, 5, 255, 233);
+  zpCalendarPanel->setFrameShape(QFrame::Box);
+  zpCalendarPanel->setLineWidth(1);
+
+  zpTitleLabel = new QLabel(zpCalendarPanel);
+  zpTitleLabel->setObjectName(QStringLiteral("zpTitleLabel"));
+  zpTitleLabel->setGeometry(1, 1, 253, 20);
+  zpTitleLabel->setAlignment(Qt::AlignCenter);
+  zpTitleLabel->setFont(ZpForms::arial(19, true));
+  ZpForms::setTextColor(zpTitleLabel, ZpColors::navy());
+
+  zpDaysGrid = new ZpTextGrid(QStringLiteral("zpDaysGrid"), 7, 1, 35, 24, zpCalendarPanel);
+  zpDaysGrid->move(5, 21);
+  zpDaysGrid->setFont(ZpForms::arial(13, true));
+  zpDaysGrid->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  ZpForms::setTextColor(zpDaysGrid, ZpColors::navy());
+  zpDaysGrid->drawCell = [this](QPainter& p, int c, int r, const QRect& rect, bool f) {
+    AnyGridDrawCell(zpDaysGrid, p, c, r, rect, f);
+  };
+  zpDaysGrid->entered = [this] { zpDatesGrid->setFocus(); };
+
+  zpDatesGrid = new ZpTextGrid(QStringLiteral("zpDatesGrid"), 7, 6, 35, 30, zpCalendarPanel);
+  zpDatesGrid->move(5, 232 - 180);
+  zpDatesGrid->setFont(ZpForms::arial(16, true));
+  zpDatesGrid->setWantsTab(true);
+  ZpForms::setTextColor(zpDatesGrid, ZpColors::navy());
+  zpDatesGrid->drawCell = [this](QPainter& p, int c, int r, const QRect& rect, bool f) {
+    AnyGridDrawCell(zpDatesGrid, p, c, r, rect, f);
+  };
+  zpDatesGrid->selectCell = [this](int c, int r) { return zpDatesGridSelectCell(c, r); };
+  zpDatesGrid->keyDown = [this](QKeyEvent* e) { return zpDatesGridKeyDown(e); };
+  zpDatesGrid->entered = [this] { zpDatesGridEnter(); };
+
+  zpReminderPanel = new QWidget(this);
+  zpReminderPanel->setObjectName(QStringLiteral("zpReminderPanel"));
+  zpReminderPanel->setGeometry(273, 5, 284, 233);
+  zpRemindersFrame = new ZpShape(zpReminderPanel, ZpColors::grey(), 2);
+  zpRemindersFrame->setObjectName(QStringLiteral("zpRemindersFrame"));
+  zpRemindersFrame->setGeometry(zpReminderPanel->rect());
+  zpRemindersFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  zpRemindersMemo = new QPlainTextEdit(zpReminderPanel);
+  zpRemindersMemo->setObjectName(QStringLiteral("zpRemindersMemo"));
+  zpRemindersMemo->setGeometry(2, 2, 280, 228);
+  zpRemindersMemo->setFrameShape(QFrame::NoFrame);
+  zpRemindersMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  zpRemindersMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  zpRemindersMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  zpRemindersMemo->setTabChangesFocus(false);
+  zpRemindersMemo->setReadOnly(true);
+  zpRemindersMemo->setFont(ZpForms::arial(13));
+  // The page's own colour shows through, whichever the window has now.
+  ZpForms::setBase(zpRemindersMemo, Qt::transparent);
+  zpRemindersMemo->viewport()->setAutoFillBackground(false);
+  zpRemindersMemo->installEventFilter(this);
+
+  InsertReminderButtonPanel =
+      AddPanel(QStringLiteral("InsertReminderButtonPanel"), QStringLiteral("INS = CREATE"), 5, 83);
+  EditReminderButtonPanel =
+      AddPanel(QStringLiteral("EditReminderButtonPanel"), QStringLiteral("ENTER = EDIT"), 91, 83);
+  DeleteReminderButtonPanel = AddPanel(QStringLiteral("DeleteReminderButtonPanel"),
+                                       QStringLiteral("DEL = DELETE"), 177, 83);
+  SaveReminderButtonPanel = AddPanel(QStringLiteral("SaveReminderButtonPanel"),
+                                     QStringLiteral("Ctrl-ENTER = SAVE"), 272, 109);
+  CancelReminderButtonPanel = AddPanel(QStringLiteral("CancelReminderButtonPanel"),
+                                       QStringLiteral("ESC = CANCEL"), 470, 87);
 }
 
-bool CalendarPage::OpenRemindersFile() { return true; }
-bool CalendarPage::LoadReminderIndex() { return true; }
-void CalendarPage::WriteDayNames() {}
-void CalendarPage::ShowMonth(const QDate&) {}
-void CalendarPage::ShowDayReminders(const QDateTime&) {}
-void CalendarPage::InsertReminder() {}
-void CalendarPage::EditReminder() {}
-void CalendarPage::DeleteReminder() {}
-void CalendarPage::SaveReminder() {}
-void CalendarPage::CancelReminder() {}
-void CalendarPage::SetCalendarStateForCurrentCell() {}
+CalendarPage::~CalendarPage() = default;
+
+ZpButtonPanel* CalendarPage::AddPanel(const QString& name, const QString& caption, int left,
+                                      int width) {
+  auto* panel = new ZpButtonPanel(name, caption, this);
+  panel->setGeometry(left, 242, width, 23);
+  form()->AddButtonPanel(panel);
+  return panel;
+}
+
+// ---------------------------------------------------------------------------------------
+// Store
+
+bool CalendarPage::OpenRemindersFile() {
+  m_remindersFile.reset();
+  // Without a data directory there is no place for the file; never fall back to the
+  // working directory or the file-system root.
+  if (form()->DataDir.trimmed().isEmpty()) return false;
+  m_remindersFile =
+      std::make_unique<TbfFlatFile>(QDir(form()->DataDir).filePath(QStringLiteral("REMINDERS")));
+  return true;
+}
+
+bool CalendarPage::LoadReminderIndex() {
+  m_index.clear();
+  if (!m_remindersFile) return false;
+  try {
+    QStringList names;
+    m_remindersFile->ReadRecordNames(names);
+    m_index.load(names);
+  } catch (const std::exception&) {
+    m_index.clear();
+    return false;
+  }
+  return true;
+}
+
+bool CalendarPage::HasReminders(const QDate& date) const {
+  return m_index.contains(ZpDates::dateKey(date));
+}
+
+void CalendarPage::ShowReminders(int column, int row) {
+  ZpForms::setTextColor(zpRemindersMemo, Qt::black);
+  QStringList lines;
+  if (m_remindersFile) m_remindersFile->ReadLines(ZpDates::dateKey(CellDate(column, row)), lines);
+  zpRemindersMemo->setPlainText(lines.join(QLatin1Char('\n')));
+  zpRemindersMemo->document()->setModified(false);
+  zpRemindersMemo->moveCursor(QTextCursor::Start);
+  zpRemindersMemo->repaint();
+  if (!FillingCalendar) zpDatesGrid->setFocus();
+}
+
+QStringList CalendarPage::MemoLines() const {
+  QStringList out;
+  QTextDocument* doc = zpRemindersMemo->document();
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    if (layout) layout->ensureBlockLayout(b);
+    QTextLayout* tl = b.layout();
+    if (!tl || tl->lineCount() <= 1 || zpRemindersMemo->viewport()->width() <= 0) {
+      out << text;
+      continue;
+    }
+    for (int i = 0; i < tl->lineCount(); ++i) {
+      const QTextLine line = tl->lineAt(i);
+      out << text.mid(line.textStart(), line.textLength());
+    }
+  }
+  // A memo's last line break opens no line of its own.
+  if (out.size() > 1 && out.last().isEmpty()) out.removeLast();
+  return out;
+}
+
+void CalendarPage::StoreReminders(const QString& dateKey) {
+  if (!m_remindersFile) return;
+  const QString text = zpRemindersMemo->toPlainText();
+  if (text.isEmpty()) {
+    m_remindersFile->ReplaceRecords({dateKey}, dateKey, {});
+    m_index.remove(dateKey);
+    return;
+  }
+  // A changed text replaces the record, so no line of a longer, older text stays behind.
+  const QStringList erase =
+      zpRemindersMemo->document()->isModified() ? QStringList{dateKey} : QStringList();
+  m_remindersFile->ReplaceRecords(erase, dateKey, MemoLines());
+  zpRemindersMemo->document()->setModified(false);
+  m_index.add(dateKey);
+}
+
+void CalendarPage::ClearMemo() {
+  zpRemindersMemo->clear();
+  zpRemindersMemo->document()->setModified(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Month grid
+
+void CalendarPage::WriteDayNames() {
+  static const char* const names[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+  for (int c = 0; c < 7; ++c) zpDaysGrid->setCell(c, 0, QString::fromLatin1(names[c]));
+}
+
+void CalendarPage::ShowMonth(const QDate& date) {
+  if (!date.isValid()) return;
+  FillingCalendar = true;
+  m_layout = MonthLayout(date);
+  zpTitleLabel->setText(m_layout.title());
+  DisplayedMonth = m_layout.month();
+  DisplayedYear = m_layout.year();
+  FirstDayCell = m_layout.firstDayCell();
+  LastDayCell = m_layout.lastDayCell();
+  for (int i = 0; i < MonthLayout::kCells; ++i)
+    zpDatesGrid->setCell(i % 7, i / 7, QString::number(m_layout.dayNumber(i)));
+  const int cell = m_layout.cellOf(date.day());
+  const int column = cell % 7, row = cell / 7;
+  zpDatesGrid->setCurrentCell(column, row);
+  SetCalendarState(column, row);
+  if (HasReminders(date))
+    ShowReminders(column, row);
+  else
+    ClearMemo();
+  zpDatesGrid->update();
+  FillingCalendar = false;
+}
+
+QDate CalendarPage::CellDate(int column, int row) const {
+  return m_layout.cellDate(row * 7 + column);
+}
+
+QDate CalendarPage::SelectedDate() const {
+  return QDate(DisplayedYear, DisplayedMonth,
+               zpDatesGrid->cell(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow()).toInt());
+}
+
+bool CalendarPage::CellInMonth(int column, int row) const {
+  return m_layout.cellInMonth(row * 7 + column);
+}
+
+void CalendarPage::AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, int row,
+                                   const QRect& rect, bool focused) {
+  QFont font = grid->font();
+  p.setFont(font);
+  QColor text = grid->palette().color(QPalette::WindowText);
+  const bool dates = grid->rowCount() > 1;
+  QDate date;
+  if (dates) {
+    date = CellDate(column, row);
+    if (!CellInMonth(column, row))
+      text = ZpColors::silver();
+    else if (date == ZpClock::today())
+      text = grid->isEnabled() ? ZpColors::red() : ZpColors::maroon();
+  }
+  p.fillRect(rect, form()->CurrentBackground());
+  // Right and bottom are exclusive edges here, as the placement arithmetic expects.
+  const int left = rect.left(), top = rect.top();
+  const int right = rect.left() + rect.width(), bottom = rect.top() + rect.height();
+  const QString s = grid->cell(column, row);
+  const QFontMetrics fm(font);
+  const int x = left + (right - left - 1 - fm.horizontalAdvance(s)) / 2;
+  const int y = top + (bottom - top + 2 - fm.height()) / 2;
+  p.setPen(text);
+  p.drawText(QPoint(x, y + fm.ascent()), s);
+  if (dates && HasReminders(date)) {
+    QFont small = font;
+    small.setPointSize(8);
+    p.save();
+    p.setClipRect(rect);
+    p.setFont(small);
+    p.setPen(ZpColors::navy());
+    p.drawText(QPoint(right - 8, top - 2 + QFontMetrics(small).ascent()), QString(kMark));
+    p.restore();
+  }
+  if (focused) {
+    QPen pen(grid->palette().color(QPalette::WindowText));
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect.adjusted(0, 0, -1, -1));
+  }
+}
+
+bool CalendarPage::zpDatesGridSelectCell(int column, int row) {
+  if (FillingCalendar) return true;
+  if (!CellInMonth(column, row)) return false;
+  SetCalendarState(column, row);
+  const QDate date = CellDate(column, row);
+  if (date.month() == 9 && date.day() == 22)
+    form()->ShowStatus(kElephantDay);
+  else if (form()->StatusText() == kElephantDay)
+    form()->ShowStatus(QString());
+  if (HasReminders(date))
+    ShowReminders(column, row);
+  else
+    ClearMemo();
+  return true;
+}
+
+void CalendarPage::MoveTwoSteps(int firstColumn, int firstRow, int column, int row) {
+  if (zpDatesGrid->setCurrentCell(firstColumn, firstRow)) zpDatesGrid->setCurrentCell(column, row);
+}
+
+bool CalendarPage::zpDatesGridKeyDown(QKeyEvent* e) {
+  const int col = zpDatesGrid->currentColumn(), row = zpDatesGrid->currentRow();
+  const QDate selected = SelectedDate();
+  const int day = selected.day();
+  const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  switch (e->key()) {
+    case Qt::Key_Backspace:
+      ShowMonth(ZpClock::today());
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      form()->RunPanelCommand(EditReminderButtonPanel);
+      return true;
+    case Qt::Key_PageUp:
+      ShowMonth(ctrl ? selected.addYears(-1) : selected.addMonths(-1));
+      return true;
+    case Qt::Key_PageDown:
+      ShowMonth(ctrl ? selected.addYears(1) : selected.addMonths(1));
+      return true;
+    case Qt::Key_End:
+      ShowMonth(QDate(DisplayedYear, DisplayedMonth, m_layout.daysInMonth()));
+      return true;
+    case Qt::Key_Home:
+      ShowMonth(QDate(DisplayedYear, DisplayedMonth, 1));
+      return true;
+    case Qt::Key_Left:
+      if (day == 1) {
+        ShowMonth(selected.addDays(-1));
+      } else if (col != 0) {
+        return false;
+      } else if (CellInMonth(6, row)) {
+        MoveTwoSteps(6, row, 6, row - 1);
+      } else {
+        MoveTwoSteps(0, row - 1, 6, row - 1);
+      }
+      return true;
+    case Qt::Key_Up:
+      if (day > 7) return false;
+      ShowMonth(selected.addDays(-7));
+      return true;
+    case Qt::Key_Right:
+      if (day == m_layout.daysInMonth()) {
+        ShowMonth(selected.addDays(1));
+      } else if (col != 6) {
+        return false;
+      } else if (CellInMonth(0, row)) {
+        MoveTwoSteps(0, row, 0, row + 1);
+      } else {
+        MoveTwoSteps(6, row + 1, 0, row + 1);
+      }
+      return true;
+    case Qt::Key_Down:
+      if (day <= m_layout.daysInMonth() - 8) return false;
+      ShowMonth(selected.addDays(7));
+      return true;
+    case Qt::Key_Insert:
+      form()->RunPanelCommand(InsertReminderButtonPanel);
+      return true;
+    case Qt::Key_Delete:
+      form()->RunPanelCommand(DeleteReminderButtonPanel);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CalendarPage::zpDatesGridEnter() {
+  for (QWidget* w : {static_cast<QWidget*>(zpDatesGrid), static_cast<QWidget*>(zpDaysGrid),
+                     static_cast<QWidget*>(zpTitleLabel)})
+    ZpForms::setTextColor(w, ZpColors::navy());
+}
+
+// ---------------------------------------------------------------------------------------
+// Editing
+
+void CalendarPage::SetCalendarStateForCurrentCell() {
+  SetCalendarState(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
+}
+
+void CalendarPage::SetCalendarState(int column, int row) {
+  TZPMainForm* f = form();
+  QTextCursor start = zpRemindersMemo->textCursor();
+  start.movePosition(QTextCursor::Start);
+  if (f->Editing) {
+    f->EnableAllButtons(false);
+    zpDatesGrid->setEnabled(false);
+    zpRemindersFrame->setPen(ZpColors::red(), 2);
+    zpRemindersMemo->setReadOnly(false);
+    ZpForms::setTextColor(zpRemindersMemo, ZpColors::navy());
+    zpRemindersMemo->setTextCursor(start);
+    zpRemindersMemo->viewport()->setCursor(Qt::IBeamCursor);
+    zpRemindersMemo->setFocus();
+    f->EnableButton(false, InsertReminderButtonPanel);
+    f->EnableButton(false, EditReminderButtonPanel);
+    f->EnableButton(false, DeleteReminderButtonPanel);
+    f->EnableButton(true, SaveReminderButtonPanel);
+    f->EnableButton(true, CancelReminderButtonPanel);
+    f->EnableButton(false, f->DoneButtonPanel);
+  } else {
+    f->EnableAllButtons(true);
+    zpRemindersFrame->setPen(ZpColors::grey(), 2);
+    zpRemindersMemo->setReadOnly(true);
+    ZpForms::setTextColor(zpRemindersMemo, ZpColors::windowText());
+    zpRemindersMemo->setTextCursor(start);
+    zpRemindersMemo->viewport()->setCursor(Qt::ArrowCursor);
+    zpDatesGrid->setEnabled(true);
+    const bool has = HasReminders(CellDate(column, row));
+    f->EnableButton(!has, InsertReminderButtonPanel);
+    f->EnableButton(has, EditReminderButtonPanel);
+    f->EnableButton(has, DeleteReminderButtonPanel);
+    f->EnableButton(false, SaveReminderButtonPanel);
+    f->EnableButton(false, CancelReminderButtonPanel);
+    f->EnableButton(true, f->DoneButtonPanel);
+  }
+  zpDatesGrid->update();
+}
+
+void CalendarPage::InsertReminder() {
+  // Without a store nothing typed could be kept.
+  if (form()->Editing || !m_remindersFile) return;
+  form()->StartEditing(m_remindersFile.get());
+}
+
+void CalendarPage::EditReminder() {
+  if (form()->Editing || !m_remindersFile) return;
+  const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
+  if (HasReminders(date)) form()->StartEditing(m_remindersFile.get());
+}
+
+void CalendarPage::DeleteReminder() {
+  if (form()->Editing) return;
+  const QDate date = SelectedDate();
+  const QString key = ZpDates::dateKey(date);
+  if (m_remindersFile && HasReminders(date) &&
+      form()->ConfirmMessage(QStringLiteral("Are you sure you want\r\nto delete this reminder?"))) {
+    try {
+      m_remindersFile->EraseRecord(key);
+      m_index.remove(key);
+    } catch (const TbfWriteError& e) {
+      form()->ShowErrorMessage(e.message());
+    }
+  }
+  ClearMemo();
+  SetCalendarStateForCurrentCell();
+  // A day whose reminders were kept shows them again rather than an empty memo that a
+  // later EDIT and SAVE would store over them.
+  if (HasReminders(date)) ShowReminders(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
+  zpDatesGrid->setFocus();
+}
+
+void CalendarPage::SaveReminder() {
+  TZPMainForm* f = form();
+  // Reached by key also while viewing, where the memo may be empty for a day that has
+  // reminders: saving then would erase them.
+  if (!f->Editing) return;
+  f->Editing = false;
+  f->EnableAllButtons(true);
+  const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
+  try {
+    StoreReminders(ZpDates::dateKey(date));
+  } catch (const TbfWriteError& e) {
+    // The text stays in the memo, still being edited, so nothing typed is lost.
+    f->Editing = true;
+    f->EnableAllButtons(false);
+    f->ShowErrorMessage(e.message());
+    zpRemindersMemo->setFocus();
+    return;
+  }
+  SetCalendarStateForCurrentCell();
+  zpDatesGrid->setFocus();
+}
+
+void CalendarPage::CancelReminder() {
+  TZPMainForm* f = form();
+  if (!f->Editing) return;
+  f->Editing = false;
+  f->EnableAllButtons(true);
+  SetCalendarStateForCurrentCell();
+  ClearMemo();
+  const int c = zpDatesGrid->currentColumn(), r = zpDatesGrid->currentRow();
+  if (HasReminders(CellDate(c, r))) ShowReminders(c, r);
+  zpDatesGrid->setFocus();
+}
+
+bool CalendarPage::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == zpRemindersMemo && e->type() == QEvent::KeyPress)
+    return zpRemindersMemoKeyDown(static_cast<QKeyEvent*>(e));
+  return ZpPage::eventFilter(obj, e);
+}
+
+bool CalendarPage::zpRemindersMemoKeyDown(QKeyEvent* e) {
+  const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  if (ctrl && isEnter(e->key())) {
+    form()->RunPanelCommand(SaveReminderButtonPanel);
+    return true;
+  }
+  if (ctrl) return false;
+  if (e->key() == Qt::Key_Escape) {
+    form()->RunPanelCommand(CancelReminderButtonPanel);
+    return true;
+  }
+  if (e->key() == Qt::Key_Tab && !form()->Editing) {
+    zpDatesGrid->setFocus();
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Alerts
+
+void CalendarPage::ShowDayReminders(const QDateTime& when) {
+  if (!m_remindersFile) return;
+  const QString key = ZpDates::dateKey(when.date());
+  if (!m_remindersFile->RecordExists(key)) return;
+  TzpPopUpForm popup(form());
+  popup.showReminderPanel();
+  popup.zpPopUpStaticText->setText(QStringLiteral("ZP Reminder: ") + shortDate(when.date()));
+  QStringList lines;
+  m_remindersFile->ReadLines(key, lines);
+  popup.zpPopUpMemo->setPlainText(lines.join(QLatin1Char('\n')));
+  popup.showModal();
+}

@@ -1,16 +1,26 @@
 #pragma once
 #include <QDate>
 #include <QDateTime>
+#include <memory>
 
+#include "pages/calendar/ZpTextGrid.h"
+#include "pages/calendar/core/MonthLayout.h"
+#include "pages/calendar/core/ReminderIndex.h"
 #include "shell/ZpPage.h"
 
-// The Appointments & Reminders page: month grid, reminder memo and its five commands.
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
 class TbfFlatFile;
+class ZpButtonPanel;
+class ZpShape;
 
+// The Appointments & Reminders page: month grid, reminder memo and its five commands.
 class CalendarPage : public ZpPage {
   Q_OBJECT
  public:
   CalendarPage(TZPMainForm* form, QWidget* parent);
+  ~CalendarPage() override;
 
   // Start-up steps.
   bool OpenRemindersFile();
@@ -27,7 +37,54 @@ class CalendarPage : public ZpPage {
   void CancelReminder();
   // The page's state for its current cell, after StartEditing has set Editing.
   void SetCalendarStateForCurrentCell();
-  TbfFlatFile* remindersFile() const { return nullptr; }
+  TbfFlatFile* remindersFile() const { return m_remindersFile.get(); }
 
-  QWidget* zpDatesGrid;
+  // The store and the grid.
+  bool HasReminders(const QDate& date) const;
+  void ShowReminders(int column, int row);
+  void StoreReminders(const QString& dateKey);
+  void SetCalendarState(int column, int row);
+  QDate CellDate(int column, int row) const;
+  QDate SelectedDate() const;
+  bool CellInMonth(int column, int row) const;
+  const ReminderIndex& reminderIndex() const { return m_index; }
+  // The memo's lines as it shows them, wrapped lines each on their own.
+  QStringList MemoLines() const;
+
+  int DisplayedMonth = 0;
+  int DisplayedYear = 0;
+  int FirstDayCell = 1;
+  int LastDayCell = 1;
+  bool FillingCalendar = false;
+
+  QFrame* zpCalendarPanel;
+  QLabel* zpTitleLabel;
+  ZpTextGrid* zpDaysGrid;
+  ZpTextGrid* zpDatesGrid;
+  QWidget* zpReminderPanel;
+  ZpShape* zpRemindersFrame;
+  QPlainTextEdit* zpRemindersMemo;
+  ZpButtonPanel* InsertReminderButtonPanel;
+  ZpButtonPanel* EditReminderButtonPanel;
+  ZpButtonPanel* DeleteReminderButtonPanel;
+  ZpButtonPanel* SaveReminderButtonPanel;
+  ZpButtonPanel* CancelReminderButtonPanel;
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+ private:
+  void AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, int row, const QRect& rect,
+                       bool focused);
+  bool zpDatesGridKeyDown(QKeyEvent* e);
+  bool zpDatesGridSelectCell(int column, int row);
+  void zpDatesGridEnter();
+  bool zpRemindersMemoKeyDown(QKeyEvent* e);
+  void ClearMemo();
+  void MoveTwoSteps(int firstColumn, int firstRow, int column, int row);
+  ZpButtonPanel* AddPanel(const QString& name, const QString& caption, int left, int width);
+
+  std::unique_ptr<TbfFlatFile> m_remindersFile;
+  ReminderIndex m_index;
+  MonthLayout m_layout;
 };

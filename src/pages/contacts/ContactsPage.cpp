@@ -1,16 +1,70 @@
 #include "pages/contacts/ContactsPage.h"
 
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
+#include "pages/contacts/core/ContactsImport.h"
 #include "shell/TZPMainForm.h"
+#include "shell/ZpFormHelpers.h"
+
+namespace {
+// List rows of a fixed height, as the page's lists have.
+class RowHeightDelegate : public QStyledItemDelegate {
+ public:
+  RowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
+  }
+
+ private:
+  int m_height;
+};
+
+QListWidget* makeList(QWidget* parent, const QString& name, const QRect& geometry) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setGeometry(geometry);
+  list->setFont(ZpForms::arial(11));
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setUniformItemSizes(true);  // a very long name must not stall the layout
+  list->setTextElideMode(Qt::ElideRight);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setItemDelegate(new RowHeightDelegate(14, list));
+  return list;
+}
+}  // namespace
 
 ContactsPage::ContactsPage(TZPMainForm* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("ContactsPanel"), QPoint(8, 232), parent) {
-  zpContactsListBox = new QListWidget(this);
-  zpContactsListBox->setObjectName(QStringLiteral("zpContactsListBox"));
-  zpPhoneNumbersListBox = new QListWidget(this);
-  zpPhoneNumbersListBox->setObjectName(QStringLiteral("zpPhoneNumbersListBox"));
+  zpContactsListBox = makeList(this, QStringLiteral("zpContactsListBox"), QRect(5, 7, 165, 253));
+  zpPhoneNumbersListBox =
+      makeList(this, QStringLiteral("zpPhoneNumbersListBox"), QRect(178, 7, 381, 253));
+  zpPhoneNumbersListBox->setFocusPolicy(Qt::ClickFocus);
+  connect(zpContactsListBox, &QListWidget::currentRowChanged, this,
+          &ContactsPage::zpContactsListBoxClick);
+  connect(zpContactsListBox, &QListWidget::itemClicked, this,
+          &ContactsPage::zpContactsListBoxClick);
 }
 
-void ContactsPage::LoadContacts(const QString&) {}
-void ContactsPage::OpenPage() { zpContactsListBox->setFocus(); }
+void ContactsPage::LoadContacts(const QString& filePath) {
+  ContactList = ContactsImport::readFile(filePath);
+  QStringList names;
+  names.reserve(ContactList.size());
+  for (const QString& entry : ContactList) names << ContactsImport::nameOf(entry);
+  zpContactsListBox->clear();
+  zpContactsListBox->addItems(names);
+}
+
+void ContactsPage::zpContactsListBoxClick() {
+  zpPhoneNumbersListBox->clear();
+  const QListWidgetItem* item = zpContactsListBox->currentItem();
+  if (!item || !item->isSelected()) return;
+  zpPhoneNumbersListBox->addItems(ContactsImport::numbersOf(ContactList, item->text()));
+}
+
+void ContactsPage::OpenPage() {
+  if (zpContactsListBox->count() > 0 && zpContactsListBox->selectedItems().isEmpty())
+    zpContactsListBox->setCurrentRow(0);
+  zpContactsListBoxClick();
+  zpContactsListBox->setFocus();
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+
 #include "shell/ZpPage.h"
 
 class QListWidget;
@@ -12,6 +14,11 @@ class ContactsPage : public ZpPage {
   void LoadContacts(const QString& filePath);
   // Opening the page: select the first name when none is, show its numbers, focus the list.
   void OpenPage();
+  // Shows the numbers of the selected contact.
+  void zpContactsListBoxClick();
+
+  // "display name=numbers text", sorted without regard to letter case.
+  QStringList ContactList;
 
   QListWidget* zpContactsListBox;
   QListWidget* zpPhoneNumbersListBox;

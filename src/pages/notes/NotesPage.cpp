@@ -1,22 +1,417 @@
 #include "pages/notes/NotesPage.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <exception>
 
+#include "pages/notes/core/NoteTitleOrder.h"
 #include "shell/TZPMainForm.h"
+#include "shell/ZpButtonPanel.h"
+#include "shell/ZpColors.h"
+#include "shell/ZpFormHelpers.h"
+#include "shell/ZpShape.h"
+#include "storage/TbfFlatFile.h"
+
+namespace {
+class RowHeightDelegate : public QStyledItemDelegate {
+ public:
+  RowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
+  }
+
+ private:
+  int m_height;
+};
+
+bool isEnter(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+}  // namespace
 
 NotesPage::NotesPage(TZPMainForm* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("NotesPanel"), QPoint(8, 168), parent) {
-  zpNotesListBox = new QListWidget(this);
+  zpNotesListPanel = new QFrame(this);
+  zpNotesListPanel->setObjectName(QStringLiteral("zpNotesListPanel"));
+  zpNotesListPanel->setGeometry(5, 5, 255, 232);
+  zpNotesListPanel->setFrameShape(QFrame::Box);
+  zpNotesListPanel->setLineWidth(1);
+
+  zpNotesListBox = new QListWidget(zpNotesListPanel);
   zpNotesListBox->setObjectName(QStringLiteral("zpNotesListBox"));
+  zpNotesListBox->setGeometry(zpNotesListPanel->rect().adjusted(1, 1, -1, -1));
+  zpNotesListBox->setFrameShape(QFrame::NoFrame);
+  zpNotesListBox->setFont(ZpForms::arial(11, true));
+  zpNotesListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+  zpNotesListBox->setUniformItemSizes(true);
+  zpNotesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  zpNotesListBox->setItemDelegate(new RowHeightDelegate(14, zpNotesListBox));
+  zpNotesListBox->installEventFilter(this);
+  connect(zpNotesListBox, &QListWidget::currentRowChanged, this, &NotesPage::zpNotesListBoxClick);
+
+  zpNotesTextPanel = new QFrame(this);
+  zpNotesTextPanel->setObjectName(QStringLiteral("zpNotesTextPanel"));
+  zpNotesTextPanel->setGeometry(273, 4, 285, 233);
+
+  zpNotesMemo = new QPlainTextEdit(zpNotesTextPanel);
+  zpNotesMemo->setObjectName(QStringLiteral("zpNotesMemo"));
+  zpNotesMemo->setGeometry(2, 2, 281, 229);
+  zpNotesMemo->setFont(ZpForms::arial(11));
+  zpNotesMemo->setFrameShape(QFrame::NoFrame);
+  zpNotesMemo->setFocusPolicy(Qt::ClickFocus);
+  zpNotesMemo->setTabChangesFocus(false);
+  zpNotesMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  zpNotesMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  zpNotesMemo->setReadOnly(true);
+  zpNotesMemo->installEventFilter(this);
+
+  // Drawn over the memo's edge, so it stays visible; clicks go through to the memo.
+  zpNotesFrame = new ZpShape(zpNotesTextPanel, ZpColors::grey(), 2);
+  zpNotesFrame->setObjectName(QStringLiteral("zpNotesFrame"));
+  zpNotesFrame->setGeometry(zpNotesTextPanel->rect());
+  zpNotesFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  zpNotesFrame->raise();
+
+  auto button = [this](const char* name, const char* caption, int left, int width) {
+    auto* b = new ZpButtonPanel(QLatin1String(name), QLatin1String(caption), this);
+    b->setGeometry(left, 242, width, 23);
+    m_form->AddButtonPanel(b);
+    return b;
+  };
+  InsertNoteButtonPanel = button("InsertNoteButtonPanel", "INS = CREATE", 5, 83);
+  EditNoteButtonPanel = button("EditNoteButtonPanel", "ENTER = EDIT", 91, 83);
+  DeleteNoteButtonPanel = button("DeleteNoteButtonPanel", "DEL = DELETE", 178, 83);
+  SaveNoteButtonPanel = button("SaveNoteButtonPanel", "Ctrl-ENTER = SAVE", 273, 109);
+  CancelNoteButtonPanel = button("CancelNoteButtonPanel", "ESC = CANCEL", 471, 87);
 }
 
-bool NotesPage::OpenNotesFile() { return true; }
-bool NotesPage::LoadNoteTitles() { return true; }
-void NotesPage::SelectFirstNote() {}
-void NotesPage::ShowSelectedNote() {}
-void NotesPage::SetNotesState() {}
-void NotesPage::InsertNote() {}
-void NotesPage::EditNote() {}
-void NotesPage::DeleteNote() {}
-void NotesPage::SaveNote() {}
-void NotesPage::CancelNote() {}
+NotesPage::~NotesPage() = default;
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+bool NotesPage::OpenNotesFile() {
+  NotesFile.reset();
+  if (m_form->DataDir.isEmpty()) return false;
+  NotesFile = std::make_unique<TbfFlatFile>(m_form->DataDir + QStringLiteral("/NOTES"));
+  return true;
+}
+
+bool NotesPage::LoadNoteTitles() {
+  zpNotesListBox->clear();
+  if (!NotesFile) return false;
+  try {
+    QStringList names;
+    NotesFile->ReadRecordNames(names);
+    const QSignalBlocker block(zpNotesListBox);
+    zpNotesListBox->addItems(NoteTitleOrder::sorted(names));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+void NotesPage::SelectFirstNote() {
+  if (zpNotesListBox->count() > 0) selectRow(0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Showing and states
+
+QStringList NotesPage::Titles() const {
+  QStringList out;
+  for (int i = 0; i < zpNotesListBox->count(); ++i) out << zpNotesListBox->item(i)->text();
+  return out;
+}
+
+QString NotesPage::SelectedTitle() const {
+  const QListWidgetItem* item = zpNotesListBox->currentItem();
+  return item && item->isSelected() ? item->text() : QString();
+}
+
+void NotesPage::selectRow(int row) {
+  if (row < 0 || row >= zpNotesListBox->count()) {
+    zpNotesListBox->setCurrentRow(-1);
+    zpNotesListBox->clearSelection();
+    return;
+  }
+  zpNotesListBox->setCurrentRow(row);
+  zpNotesListBox->item(row)->setSelected(true);
+}
+
+void NotesPage::addTitle(const QString& title) {
+  const int row = NoteTitleOrder::insertPosition(Titles(), title);
+  zpNotesListBox->insertItem(row, title);
+  selectRow(row);
+}
+
+void NotesPage::ShowSelectedNote() {
+  const QString title = SelectedTitle();
+  if (!title.isEmpty() && NotesFile && NotesFile->RecordExists(title)) {
+    QStringList lines;
+    NotesFile->ReadLines(title, lines);
+    zpNotesMemo->setPlainText(lines.join(QLatin1Char('\n')));
+  }
+  zpNotesMemo->moveCursor(QTextCursor::Start);
+  QCoreApplication::processEvents();
+}
+
+bool NotesPage::editingNote() const {
+  return m_form->Editing && m_editing;
+}
+
+void NotesPage::setFrameColour(const QColor& c) {
+  zpNotesFrame->setPen(c, 2);
+}
+
+void NotesPage::setMemoViewing() {
+  zpNotesMemo->moveCursor(QTextCursor::Start);
+  zpNotesMemo->setReadOnly(true);
+  zpNotesMemo->viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void NotesPage::SetNotesState() {
+  if (editingNote()) {
+    m_form->EnableAllButtons(false);
+    zpNotesListBox->setEnabled(false);
+    setFrameColour(ZpColors::red());
+    zpNotesMemo->setReadOnly(false);
+    ZpForms::setTextColor(zpNotesMemo, ZpColors::navy());
+    zpNotesMemo->moveCursor(QTextCursor::Start);
+    zpNotesMemo->viewport()->setCursor(Qt::IBeamCursor);
+    zpNotesMemo->setFocus();
+    m_form->EnableButton(false, InsertNoteButtonPanel);
+    m_form->EnableButton(false, EditNoteButtonPanel);
+    m_form->EnableButton(false, DeleteNoteButtonPanel);
+    m_form->EnableButton(true, SaveNoteButtonPanel);
+    m_form->EnableButton(true, CancelNoteButtonPanel);
+    m_form->EnableButton(false, m_form->DoneButtonPanel);
+    return;
+  }
+  // A reminder may be in editing while this page is looked at: its lock stays.
+  const bool otherEdit = m_form->Editing;
+  m_form->EnableAllButtons(!otherEdit);
+  setFrameColour(ZpColors::grey());
+  ZpForms::setTextColor(zpNotesMemo, ZpColors::windowText());
+  setMemoViewing();
+  zpNotesListBox->setEnabled(true);
+  zpNotesListBox->setFocus();
+  const bool any = zpNotesListBox->count() > 0;
+  m_form->EnableButton(true, InsertNoteButtonPanel);
+  m_form->EnableButton(any, EditNoteButtonPanel);
+  m_form->EnableButton(any, DeleteNoteButtonPanel);
+  m_form->EnableButton(false, SaveNoteButtonPanel);
+  m_form->EnableButton(false, CancelNoteButtonPanel);
+  m_form->EnableButton(!otherEdit, m_form->DoneButtonPanel);
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+void NotesPage::startEditing() {
+  m_editing = true;
+  m_form->StartEditing(NotesFile.get());
+  if (!m_form->Editing) m_editing = false;
+}
+
+void NotesPage::InsertNote() {
+  if (m_form->Editing || !NotesFile) return;
+  // A placeholder left by an empty save is reused rather than listed twice.
+  const QList<QListWidgetItem*> old =
+      zpNotesListBox->findItems(NoteTitleOrder::placeholder(), Qt::MatchExactly);
+  if (old.isEmpty())
+    addTitle(NoteTitleOrder::placeholder());
+  else
+    selectRow(zpNotesListBox->row(old.first()));
+  zpNotesMemo->clear();
+  startEditing();
+}
+
+void NotesPage::EditNote() {
+  if (m_form->Editing || !NotesFile || SelectedTitle().isEmpty()) return;
+  startEditing();
+}
+
+void NotesPage::SaveNote() {
+  if (!editingNote()) return;
+  const QString selected = SelectedTitle();
+  const QString title =
+      m_form->AskNoteTitle(selected.contains(QLatin1Char('[')) ? QString() : selected);
+  if (title.isEmpty()) return;
+  if (NotesFile->RecordExists(title) &&
+      !m_form->ConfirmMessage(QStringLiteral(
+          "A note with this title already exists.\r\n\r\nReplace it with the current note?")))
+    return;
+  m_form->Editing = false;
+  m_editing = false;
+  m_form->EnableAllButtons(true);
+  if (!StoreNote(title, selected)) {
+    // The file refused the write: the text stays in the memo, in editing, to save again.
+    m_form->Editing = true;
+    m_editing = true;
+    SetNotesState();
+    return;
+  }
+  setMemoViewing();
+  zpNotesListBox->setEnabled(true);
+  zpNotesListBox->setFocus();
+  SetNotesState();
+}
+
+bool NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
+  if (zpNotesMemo->toPlainText().isEmpty()) {
+    m_form->FlashStatus(QStringLiteral("Cannot save empty note."), 2);
+    return true;
+  }
+  QStringList erase;
+  if (!oldTitle.isEmpty() && oldTitle != NoteTitleOrder::placeholder()) erase << oldTitle;
+  erase << newTitle;
+  try {
+    NotesFile->ReplaceRecords(erase, newTitle, MemoLines());
+  } catch (const TbfWriteError& e) {
+    m_form->ShowErrorMessage(e.message());
+    return false;
+  }
+  const QSignalBlocker block(zpNotesListBox);
+  if (QListWidgetItem* current = zpNotesListBox->currentItem(); current && current->isSelected())
+    delete zpNotesListBox->takeItem(zpNotesListBox->row(current));
+  for (int i = zpNotesListBox->count() - 1; i >= 0; --i)
+    if (zpNotesListBox->item(i)->text().compare(newTitle, Qt::CaseInsensitive) == 0)
+      delete zpNotesListBox->takeItem(i);
+  addTitle(newTitle);
+  return true;
+}
+
+void NotesPage::CancelNote() {
+  if (!editingNote()) return;
+  m_form->Editing = false;
+  m_editing = false;
+  m_form->EnableAllButtons(true);
+  if (SelectedTitle() == NoteTitleOrder::placeholder()) {
+    const QSignalBlocker block(zpNotesListBox);
+    delete zpNotesListBox->takeItem(zpNotesListBox->currentRow());
+    selectRow(zpNotesListBox->count() - 1);
+  }
+  zpNotesMemo->clear();
+  setMemoViewing();
+  zpNotesListBox->setEnabled(true);
+  ShowSelectedNote();
+  SetNotesState();
+}
+
+void NotesPage::DeleteNote() {
+  if (m_form->Editing) return;
+  const QString title = SelectedTitle();
+  if (title.isEmpty()) return;
+  if (m_form->ConfirmMessage(QStringLiteral("Are you sure you want\r\nto delete this note?"))) {
+    try {
+      if (NotesFile && NotesFile->RecordExists(title)) NotesFile->EraseRecord(title);
+    } catch (const TbfWriteError& e) {
+      m_form->ShowErrorMessage(e.message());
+      SetNotesState();
+      return;
+    }
+    {
+      const QSignalBlocker block(zpNotesListBox);
+      delete zpNotesListBox->takeItem(zpNotesListBox->currentRow());
+      selectRow(zpNotesListBox->count() - 1);
+    }
+    zpNotesMemo->clear();
+    ShowSelectedNote();
+  }
+  SetNotesState();
+}
+
+// ---------------------------------------------------------------------------------------
+// The memo's shown lines
+
+QStringList NotesPage::MemoLines() const {
+  QStringList lines;
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(zpNotesMemo->document()->documentLayout());
+  for (QTextBlock block = zpNotesMemo->document()->begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    if (layout) layout->ensureBlockLayout(block);
+    // Before the memo has been laid out at its width there are no shown rows to follow.
+    const QTextLayout* tl = layout && zpNotesMemo->isVisible() ? block.layout() : nullptr;
+    if (!tl || tl->lineCount() <= 1) {
+      lines << QString(text).remove(QChar::LineSeparator);
+      continue;
+    }
+    for (int i = 0; i < tl->lineCount(); ++i) {
+      const QTextLine line = tl->lineAt(i);
+      lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+    }
+  }
+  return lines;
+}
+
+// ---------------------------------------------------------------------------------------
+// Events
+
+void NotesPage::showEvent(QShowEvent* e) {
+  ZpPage::showEvent(e);
+  // Back on the page through the tray menu while its note is edited: the edit goes on.
+  if (editingNote()) zpNotesMemo->setFocus();
+}
+
+void NotesPage::zpNotesListBoxEnter() {
+  SetNotesState();
+}
+
+void NotesPage::zpNotesListBoxClick() {
+  ShowSelectedNote();
+}
+
+bool NotesPage::zpNotesListBoxKeyDown(QKeyEvent* e) {
+  if (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+  switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      m_form->RunPanelCommand(EditNoteButtonPanel);
+      return true;
+    case Qt::Key_Insert:
+      m_form->RunPanelCommand(InsertNoteButtonPanel);
+      return true;
+    case Qt::Key_Delete:
+      m_form->RunPanelCommand(DeleteNoteButtonPanel);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool NotesPage::zpNotesMemoKeyDown(QKeyEvent* e) {
+  // Ctrl+Enter is taken whole, so its line feed never reaches the text.
+  if (isEnter(e) && (e->modifiers() & Qt::ControlModifier)) {
+    m_form->RunPanelCommand(SaveNoteButtonPanel);
+    return true;
+  }
+  if (e->key() == Qt::Key_Escape) {
+    m_form->RunPanelCommand(CancelNoteButtonPanel);
+    return true;
+  }
+  if (e->key() == Qt::Key_Tab && !editingNote()) {
+    zpNotesListBox->setFocus();
+    return true;
+  }
+  return false;
+}
+
+bool NotesPage::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == zpNotesListBox) {
+    if (e->type() == QEvent::FocusIn) zpNotesListBoxEnter();
+    if (e->type() == QEvent::KeyPress) return zpNotesListBoxKeyDown(static_cast<QKeyEvent*>(e));
+  } else if (obj == zpNotesMemo && e->type() == QEvent::KeyPress) {
+    return zpNotesMemoKeyDown(static_cast<QKeyEvent*>(e));
+  }
+  return ZpPage::eventFilter(obj, e);
+}

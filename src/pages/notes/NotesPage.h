@@ -1,27 +1,72 @@
 #pragma once
+#include <QStringList>
+#include <memory>
+
 #include "shell/ZpPage.h"
 
+class QFrame;
 class QListWidget;
+class QPlainTextEdit;
 class TbfFlatFile;
+class ZpButtonPanel;
+class ZpShape;
 
 // The Notes page: the sorted title list, the note memo and its five commands.
 class NotesPage : public ZpPage {
   Q_OBJECT
  public:
   NotesPage(TZPMainForm* form, QWidget* parent);
+  ~NotesPage() override;
 
   bool OpenNotesFile();
   bool LoadNoteTitles();
   void SelectFirstNote();
   void ShowSelectedNote();
+  // Viewing or editing, as Editing says.
   void SetNotesState();
+  // False when the file refused the write (reported already).
+  bool StoreNote(const QString& newTitle, const QString& oldTitle);
 
   void InsertNote();
   void EditNote();
   void DeleteNote();
   void SaveNote();
   void CancelNote();
-  TbfFlatFile* notesFile() const { return nullptr; }
+  TbfFlatFile* notesFile() const { return NotesFile.get(); }
 
+  // The memo's lines as it shows them: a wrapped line is one line per shown row.
+  QStringList MemoLines() const;
+  QStringList Titles() const;
+  QString SelectedTitle() const;
+
+  QFrame* zpNotesListPanel;
   QListWidget* zpNotesListBox;
+  QFrame* zpNotesTextPanel;
+  ZpShape* zpNotesFrame;
+  QPlainTextEdit* zpNotesMemo;
+  ZpButtonPanel* InsertNoteButtonPanel;
+  ZpButtonPanel* EditNoteButtonPanel;
+  ZpButtonPanel* DeleteNoteButtonPanel;
+  ZpButtonPanel* SaveNoteButtonPanel;
+  ZpButtonPanel* CancelNoteButtonPanel;
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void zpNotesListBoxEnter();
+  void zpNotesListBoxClick();
+  bool zpNotesListBoxKeyDown(QKeyEvent* e);
+  bool zpNotesMemoKeyDown(QKeyEvent* e);
+  bool editingNote() const;
+  void startEditing();
+  void addTitle(const QString& title);
+  void selectRow(int row);
+  void setMemoViewing();
+  void setFrameColour(const QColor& c);
+
+  std::unique_ptr<TbfFlatFile> NotesFile;
+  // Set while this page's note is being edited; Editing alone may stand for a reminder.
+  bool m_editing = false;
 };

@@ -1,0 +1,4 @@
+if(benchmark_FOUND)
+  add_executable(bench_contacts_load ${CMAKE_CURRENT_LIST_DIR}/bench_contacts_load.cpp)
+  target_link_libraries(bench_contacts_load PRIVATE zp_core benchmark::benchmark)
+endif()

@@ -1,0 +1,158 @@
+#include "pages/contacts/core/ContactsImport.h"
+
+#include <QCollator>
+#include <QFile>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "common/ZpText.h"
+
+namespace {
+const QChar kQuote = QLatin1Char('"');
+const QChar kComma = QLatin1Char(',');
+
+QStringList plainFields(QStringView line, int maxFields) {
+  QStringList out;
+  qsizetype start = 0;
+  while (out.size() < maxFields) {
+    const qsizetype comma = line.indexOf(kComma, start);
+    if (comma < 0) {
+      out << line.mid(start).toString();
+      break;
+    }
+    out << line.mid(start, comma - start).toString();
+    start = comma + 1;
+  }
+  return out;
+}
+
+QStringList csvFields(QStringView line, int maxFields) {
+  QStringList out;
+  qsizetype i = 0;
+  const qsizetype n = line.size();
+  while (out.size() < maxFields) {
+    QString field;
+    if (i < n && line[i] == kQuote) {
+      ++i;
+      while (i < n) {
+        if (line[i] == kQuote) {
+          if (i + 1 < n && line[i + 1] == kQuote) {
+            field += kQuote;
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        const qsizetype next = line.indexOf(kQuote, i);
+        const qsizetype end = next < 0 ? n : next;
+        field += line.mid(i, end - i);
+        i = end;
+      }
+    }
+    // Text after a closing quote (or an unquoted field) runs to the next comma.
+    const qsizetype comma = line.indexOf(kComma, i);
+    const qsizetype end = comma < 0 ? n : comma;
+    field += line.mid(i, end - i);
+    out << field;
+    if (comma < 0) break;
+    i = comma + 1;
+  }
+  return out;
+}
+}  // namespace
+
+QStringList ContactsImport::fields(QStringView line, int maxFields) {
+  if (!line.isEmpty() && line.front() == kQuote) return csvFields(line, maxFields);
+  return plainFields(line, maxFields);
+}
+
+QString ContactsImport::formatNumber(const QString& number) {
+  if (number.size() != 10) return number;
+  if (number.front() == QLatin1Char('0')) {
+    QString out;
+    for (int i = 0; i < 10; i += 2) {
+      if (i) out += QLatin1Char(' ');
+      out += number.mid(i, 2);
+    }
+    return out;
+  }
+  return QLatin1Char('(') + number.mid(0, 3) + QStringLiteral(") ") + number.mid(3, 3) +
+         QLatin1Char('-') + number.mid(6, 4);
+}
+
+QString ContactsImport::entryOf(QStringView line) {
+  const QStringList f = fields(line, 11);
+  auto field = [&f](int i) { return i < f.size() ? f[i] : QString(); };
+  QString name = field(0) + QStringLiteral(", ") + field(1);
+  if (name.startsWith(QStringLiteral(", "))) name.remove(0, 2);
+  const QString work = field(6), home = field(7), cell = field(10);
+  if (work.isEmpty() && home.isEmpty() && cell.isEmpty()) return QString();
+  QStringList numbers;
+  if (!work.isEmpty()) numbers << QStringLiteral("Work:  ") + formatNumber(work);
+  if (!home.isEmpty()) numbers << QStringLiteral("Home: ") + formatNumber(home);
+  if (!cell.isEmpty()) numbers << QStringLiteral("Cell:    ") + formatNumber(cell);
+  return name + QLatin1Char('=') + numbers.join(kComma);
+}
+
+QStringList ContactsImport::entriesOf(QStringView text) {
+  QStringList entries;
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  while (start < n) {
+    qsizetype end = start;
+    while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
+    if (end > start) {
+      const QString entry = entryOf(text.mid(start, end - start));
+      if (!entry.isEmpty()) entries << entry;
+    }
+    if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n &&
+        text[end + 1] == QLatin1Char('\n'))
+      ++end;
+    start = end + 1;
+  }
+  sortEntries(entries);
+  return entries;
+}
+
+QStringList ContactsImport::readFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString text = ZpText::decodeFile(file.readAll());
+  return entriesOf(text);
+}
+
+void ContactsImport::sortEntries(QStringList& entries) {
+  // Case is folded before collation: not every collator backend ignores case itself.
+  // One key per entry keeps a large file's sort quick.
+  QCollator collator;
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(entries.size());
+  for (const QString& e : entries) keys.push_back(collator.sortKey(e.toCaseFolded()));
+  std::vector<qsizetype> order(entries.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+  QStringList sorted;
+  sorted.reserve(entries.size());
+  for (qsizetype i : order) sorted << entries[i];
+  entries = sorted;
+}
+
+QString ContactsImport::nameOf(const QString& entry) {
+  const qsizetype eq = entry.indexOf(QLatin1Char('='));
+  return eq < 0 ? entry : entry.left(eq);
+}
+
+QStringList ContactsImport::numbersOf(const QStringList& entries, const QString& name) {
+  for (const QString& e : entries) {
+    const qsizetype eq = e.indexOf(QLatin1Char('='));
+    const QStringView entryName = eq < 0 ? QStringView(e) : QStringView(e).left(eq);
+    if (entryName.compare(name, Qt::CaseInsensitive) == 0) {
+      if (eq < 0) return {};
+      return e.mid(eq + 1).split(kComma);
+    }
+  }
+  return {};
+}

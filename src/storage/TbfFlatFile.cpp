@@ -1,0 +1,313 @@
+#include "storage/TbfFlatFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+#include <QVector>
+
+#include "common/ZpText.h"
+
+TbfWriteError::TbfWriteError(const QString& fileName)
+    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(fileName).toStdString()) {}
+
+QString TbfWriteError::message() const {
+  return QString::fromStdString(what());
+}
+
+TbfIoError::TbfIoError(const QString& text) : std::runtime_error(text.toStdString()) {}
+
+QString TbfIoError::message() const {
+  return QString::fromStdString(what());
+}
+
+namespace {
+
+bool isBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+QStringView trimBlanks(QStringView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && isBlank(s[b])) ++b;
+  while (e > b && isBlank(s[e - 1])) --e;
+  return s.mid(b, e - b);
+}
+
+// A value as the profile service hands it back: trimmed, one pair of enclosing quotes off.
+QString readValue(QStringView v) {
+  if (v.size() >= 2 && (v[0] == QLatin1Char('"') || v[0] == QLatin1Char('\'')) &&
+      v[v.size() - 1] == v[0])
+    v = v.mid(1, v.size() - 2);
+  return v.toString();
+}
+
+enum class Kind { Other, Section, Key };
+
+struct Line {
+  Kind kind = Kind::Other;
+  QStringView name;   // section or key name, trimmed
+  QStringView value;  // key value, trimmed, quotes still on
+};
+
+Line classify(const QString& raw) {
+  Line out;
+  const QStringView s = trimBlanks(raw);
+  if (s.isEmpty() || s[0] == QLatin1Char(';')) return out;
+  if (s[0] == QLatin1Char('[')) {
+    const qsizetype close = s.lastIndexOf(QLatin1Char(']'));
+    if (close > 0) {
+      out.kind = Kind::Section;
+      out.name = trimBlanks(s.mid(1, close - 1));
+      return out;
+    }
+  }
+  const qsizetype eq = s.indexOf(QLatin1Char('='));
+  if (eq < 0) {
+    // A line without "=" is a key without a value, as the profile service sees it.
+    out.kind = Kind::Key;
+    out.name = s;
+    return out;
+  }
+  out.name = trimBlanks(s.left(eq));
+  if (out.name.isEmpty()) return out;
+  out.kind = Kind::Key;
+  out.value = trimBlanks(s.mid(eq + 1));
+  return out;
+}
+
+struct Section {
+  QString name;
+  int header = 0;
+  int end = 0;  // exclusive: the next header or the end of the file
+  QVector<int> keys;
+};
+
+// The file's text as lines, with its sections found. Lines before the first section
+// belong to no record and are kept as they are.
+class Profile {
+ public:
+  QStringList lines;
+  QVector<Section> sections;
+
+  void setText(const QString& text) {
+    lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (QString& l : lines)
+      if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    scan();
+  }
+
+  QString text() const {
+    QString out;
+    qsizetype n = 0;
+    for (const QString& l : lines) n += l.size() + 2;
+    out.reserve(n);
+    for (const QString& l : lines) {
+      out += l;
+      out += QLatin1String("\r\n");
+    }
+    return out;
+  }
+
+  void scan() {
+    sections.clear();
+    for (int i = 0; i < lines.size(); ++i) {
+      const Line l = classify(lines[i]);
+      if (l.kind == Kind::Section) {
+        if (!sections.isEmpty()) sections.last().end = i;
+        Section s;
+        s.name = l.name.toString();
+        s.header = i;
+        sections.append(s);
+      } else if (l.kind == Kind::Key && !sections.isEmpty()) {
+        sections.last().keys.append(i);
+      }
+    }
+    if (!sections.isEmpty()) sections.last().end = int(lines.size());
+  }
+
+  // The profile service reads the first section of a name.
+  const Section* find(const QString& name) const {
+    const QStringView n = trimBlanks(name);
+    for (const Section& s : sections)
+      if (n.compare(s.name, Qt::CaseInsensitive) == 0) return &s;
+    return nullptr;
+  }
+
+  // Key name (case-folded) -> line, first occurrence.
+  QHash<QString, int> keyIndex(const Section& s) const {
+    QHash<QString, int> out;
+    out.reserve(s.keys.size());
+    for (int i : s.keys) {
+      const QString k = classify(lines[i]).name.toString().toCaseFolded();
+      if (!out.contains(k)) out.insert(k, i);
+    }
+    return out;
+  }
+
+  bool eraseAll(const QString& name) {
+    const QStringView n = trimBlanks(name);
+    bool changed = false;
+    for (int i = int(sections.size()) - 1; i >= 0; --i) {
+      const Section& s = sections[i];
+      if (n.compare(s.name, Qt::CaseInsensitive) != 0) continue;
+      lines.erase(lines.begin() + s.header, lines.begin() + s.end);
+      changed = true;
+    }
+    if (changed) scan();
+    return changed;
+  }
+
+  bool write(const QString& name, const QStringList& values) {
+    if (values.isEmpty()) return false;
+    const Section* s = find(name);
+    if (!s) {
+      lines.append(QLatin1Char('[') + name + QLatin1Char(']'));
+      for (int i = 0; i < values.size(); ++i)
+        lines.append(TbfFlatFile::lineKey(i) + QLatin1Char('=') + values[i]);
+      scan();
+      return true;
+    }
+    const QHash<QString, int> index = keyIndex(*s);
+    QStringList added;
+    for (int i = 0; i < values.size(); ++i) {
+      const QString key = TbfFlatFile::lineKey(i);
+      const auto it = index.constFind(key);
+      if (it == index.constEnd()) {
+        added.append(key + QLatin1Char('=') + values[i]);
+      } else {
+        const QString kept = classify(lines[*it]).name.toString();
+        lines[*it] = kept + QLatin1Char('=') + values[i];
+      }
+    }
+    int at = (s->keys.isEmpty() ? s->header : s->keys.last()) + 1;
+    for (const QString& l : added) lines.insert(at++, l);
+    scan();
+    return true;
+  }
+};
+
+enum class Read { Missing, Ok, Refused };
+
+Read readFile(const QString& fileName, Profile& p) {
+  QFile f(fileName);
+  if (!f.exists()) return Read::Missing;
+  if (!f.open(QIODevice::ReadOnly)) return Read::Refused;
+  p.setText(ZpText::decodeFile(f.readAll()));
+  return Read::Ok;
+}
+
+// Reads never fail: a file that cannot be read holds no records, as for the profile service.
+Profile load(const QString& fileName) {
+  Profile p;
+  readFile(fileName, p);
+  return p;
+}
+
+Profile loadForChange(const QString& fileName) {
+  Profile p;
+  // Rewriting a file that exists but cannot be read would throw its records away.
+  if (readFile(fileName, p) == Read::Refused) throw TbfWriteError(fileName);
+  return p;
+}
+
+void save(const QString& fileName, const Profile& p) {
+  QSaveFile f(fileName);
+  if (!f.open(QIODevice::WriteOnly)) throw TbfWriteError(fileName);
+  const QByteArray bytes = ZpText::encodeFile(p.text());
+  if (f.write(bytes) != bytes.size() || !f.commit()) {
+    f.cancelWriting();
+    throw TbfWriteError(fileName);
+  }
+}
+
+}  // namespace
+
+TbfFlatFile::TbfFlatFile(const QString& name) : m_fileName(fxfName(name)) {}
+
+QString TbfFlatFile::fxfName(const QString& name) {
+  const qsizetype sep =
+      qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  QString base = name;
+  if (dot > sep) {
+    // The extension's text is cut at its first place in the file's own name, never in
+    // the directory part, so the file stays in the directory it was given.
+    const QString ext = name.mid(dot);
+    base = name.left(name.indexOf(ext, sep + 1));
+  }
+  return base + QStringLiteral(".FXF");
+}
+
+QString TbfFlatFile::lineKey(int index) {
+  return QString::asprintf("%2.2d", index);
+}
+
+QString TbfFlatFile::fileName() const {
+  return m_fileName;
+}
+
+bool TbfFlatFile::RecordExists(const QString& record) const {
+  return LineCount(record) > 0;
+}
+
+int TbfFlatFile::LineCount(const QString& record) const {
+  const Profile p = load(m_fileName);
+  const Section* s = p.find(record);
+  return s ? int(s->keys.size()) : 0;
+}
+
+void TbfFlatFile::WriteLines(const QString& record, const QStringList& lines) {
+  Profile p = loadForChange(m_fileName);
+  if (p.write(record, lines)) save(m_fileName, p);
+}
+
+void TbfFlatFile::ReadLines(const QString& record, QStringList& lines) const {
+  const Profile p = load(m_fileName);
+  const Section* s = p.find(record);
+  if (!s || s->keys.isEmpty()) return;
+  const QHash<QString, int> index = p.keyIndex(*s);
+  lines.clear();
+  for (int i = 0; i < s->keys.size(); ++i) {
+    const auto it = index.constFind(lineKey(i));
+    lines.append(it == index.constEnd() ? QString() : readValue(classify(p.lines[*it]).value));
+  }
+}
+
+void TbfFlatFile::EraseRecord(const QString& record) {
+  Profile p = loadForChange(m_fileName);
+  if (p.eraseAll(record)) save(m_fileName, p);
+}
+
+void TbfFlatFile::ReadRecordNames(QStringList& names) const {
+  names.clear();
+  const Profile p = load(m_fileName);
+  QSet<QString> seen;
+  for (const Section& s : p.sections) {
+    // Only the first section of a name counts, as for every other read.
+    if (s.name.isEmpty()) continue;
+    const QString folded = s.name.toCaseFolded();
+    if (seen.contains(folded)) continue;
+    seen.insert(folded);
+    if (!s.keys.isEmpty()) names.append(s.name);
+  }
+}
+
+void TbfFlatFile::ReplaceRecords(const QStringList& erase, const QString& record,
+                                 const QStringList& lines) {
+  Profile p = loadForChange(m_fileName);
+  bool changed = false;
+  for (const QString& name : erase) changed = p.eraseAll(name) || changed;
+  changed = p.write(record, lines) || changed;
+  if (changed) save(m_fileName, p);
+}
+
+int TbfFlatFile::FileSizeK(const QString& fileName) {
+  QFile f(fileName);
+  if (!f.exists()) return 0;
+  if (!f.open(QIODevice::ReadOnly))
+    throw TbfIoError(QStringLiteral("Cannot open %1: %2").arg(fileName, f.errorString()));
+  return int(f.size() / 1000);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// Raised when a write is refused; what() is "Unable to write to <file name>".
+class TbfWriteError : public std::runtime_error {
+ public:
+  explicit TbfWriteError(const QString& fileName);
+  QString message() const;
+};
+
+// Raised when a file exists but cannot be read to measure it.
+class TbfIoError : public std::runtime_error {
+ public:
+  explicit TbfIoError(const QString& text);
+  QString message() const;
+};
+
+// A file of named records, each an ordered list of lines, kept in the layout of a
+// Windows profile (INI) file: a record is a section, its lines are the keys 00, 01, ...
+// Nothing is cached: every operation reads the file, and every change replaces the file
+// whole and atomically, so the file on disk is always either the old or the new one.
+class TbfFlatFile {
+ public:
+  explicit TbfFlatFile(const QString& name);  // applies the file-name rule (".FXF")
+  QString fileName() const;
+  bool RecordExists(const QString& record) const;
+  int LineCount(const QString& record) const;
+  void WriteLines(const QString& record, const QStringList& lines);  // throws TbfWriteError
+  void ReadLines(const QString& record, QStringList& lines) const;   // untouched when no record
+  void EraseRecord(const QString& record);                           // throws TbfWriteError
+  void ReadRecordNames(QStringList& names) const;
+  // Erases every record named in `erase` and then writes `lines` under `record`, as ONE
+  // atomic replacement of the file (the save of a day or a note).
+  void ReplaceRecords(const QStringList& erase, const QString& record, const QStringList& lines);
+  // Thousands of bytes (not 1024s); 0 when there is no such file. Throws TbfIoError when
+  // the file exists but cannot be read.
+  static int FileSizeK(const QString& fileName);
+
+  // The name the constructor makes of a given name.
+  static QString fxfName(const QString& name);
+  // The key of line `index` of a record: "%2.2d".
+  static QString lineKey(int index);
+
+ private:
+  QString m_fileName;
+};

@@ -1,0 +1,311 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "storage/TbfFlatFile.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QStringList numbered(const QString& prefix, int n) {
+  QStringList out;
+  for (int i = 0; i < n; ++i) out << prefix + QString::number(i);
+  return out;
+}
+
+// The child of the crash test: saves one of two versions of a record, over and over.
+int saveLoop(const QString& path) {
+  TbfFlatFile file(path);
+  file.WriteLines(QStringLiteral("other"), numbered(QStringLiteral("keep "), 30));
+  const QStringList names{QStringLiteral("day")};
+  for (int round = 0;; ++round) {
+    const QString version = (round % 2) ? QStringLiteral("new ") : QStringLiteral("old ");
+    file.ReplaceRecords(names, QStringLiteral("day"), numbered(version, 20 + round % 2));
+  }
+}
+
+}  // namespace
+
+class TestFlatFile : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { QVERIFY(m_dir.isValid()); }
+
+  void edgeCases_data();
+  void edgeCases();
+  void fileNameRule_data();
+  void fileNameRule();
+  void recordNames();
+  void fileSizeK();
+  void refusedWrites();
+  void hugeAndBinaryFiles();
+  void killedWhileSaving();
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+// Each row: the file before (null: no file), one operation, then what a read of `name`
+// yields (the target list starts as {"untouched"}) and, when given, the file's bytes after.
+void TestFlatFile::edgeCases_data() {
+  QTest::addColumn<QByteArray>("before");
+  QTest::addColumn<QString>("op");
+  QTest::addColumn<QStringList>("lines");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QStringList>("read");
+  QTest::addColumn<QByteArray>("after");
+  const QStringList untouched{QStringLiteral("untouched")};
+  const QByteArray any;
+
+  QTest::newRow("values trimmed, one pair of quotes off, '=' kept")
+      << QByteArray(
+             "[d]\r\n00=  a b \t\r\n01=\"quoted\"\r\n02='single'\r\n03=\"mixed'\r\n"
+             "04=x=y=z\r\n05=\r\n06=\"\"two\"\"\r\n")
+      << "" << QStringList() << "d"
+      << QStringList{"a b", "quoted", "single", "\"mixed'", "x=y=z", "", "\"two\""} << any;
+  QTest::newRow("gap reads as an empty line")
+      << QByteArray("[d]\r\n00=a\r\n02=c\r\n") << "" << QStringList() << "d" << QStringList{"a", ""}
+      << any;
+  QTest::newRow("section without keys is no record")
+      << QByteArray("[d]\r\n\r\n[e]\r\n00=x\r\n") << "" << QStringList() << "d" << untouched << any;
+  QTest::newRow("missing record leaves the list")
+      << QByteArray("[e]\r\n00=x\r\n") << "" << QStringList() << "d" << untouched << any;
+  QTest::newRow("names and keys without case or blanks")
+      << QByteArray("[ Apple ]\r\n 00 = x\r\n") << "" << QStringList() << "aPPLE"
+      << QStringList{"x"} << any;
+  QTest::newRow("file from Windows: blank lines, LF, comments")
+      << QByteArray("[a]\r\n00=1\r\n\r\n; note\r\n[d]\n00=v\n\n01=w\r\n\r\n") << "" << QStringList()
+      << "d" << QStringList{"v", "w"} << any;
+  QTest::newRow("section twice: the first one counts")
+      << QByteArray("[d]\r\n00=first\r\n[D]\r\n00=second\r\n01=x\r\n") << "" << QStringList() << "d"
+      << QStringList{"first"} << any;
+  QTest::newRow("lines without '=' and text before the first section")
+      << QByteArray("junk\r\n00=pre\r\n[d]\r\nnoeq\r\n00=a\r\n[broken\r\n") << "" << QStringList()
+      << "d" << QStringList{"a", "", ""} << any;
+  QTest::newRow("Windows-1252 on disk") << QByteArray("[d]\r\n00=caf\xe9 \x80\r\n") << ""
+                                        << QStringList() << "d" << QStringList{"café €"} << any;
+  QTest::newRow("UTF-8 with byte-order mark")
+      << QByteArray("\xEF\xBB\xBF[d]\r\n00=\xD0\x96 \xE2\x82\xAC\r\n") << "" << QStringList() << "d"
+      << QStringList{"Ж €"} << any;
+
+  QTest::newRow("first write creates the file")
+      << QByteArray() << "write" << QStringList{"Vet at 10", ""} << "09/22/2008"
+      << QStringList{"Vet at 10", ""} << QByteArray("[09/22/2008]\r\n00=Vet at 10\r\n01=\r\n");
+  QTest::newRow("value written exactly as given")
+      << QByteArray() << "write" << QStringList{"  spaced\t", "\"q\""} << "d"
+      << QStringList{"spaced", "q"} << QByteArray("[d]\r\n00=  spaced\t\r\n01=\"q\"\r\n");
+  QTest::newRow("in place, new keys at the end of their section, new section at the end")
+      << QByteArray("[a]\r\n00=1\r\n\r\n[b]\r\n00=x\r\n") << "write" << QStringList{"one", "two"}
+      << "A" << QStringList{"one", "two"}
+      << QByteArray("[a]\r\n00=one\r\n01=two\r\n\r\n[b]\r\n00=x\r\n");
+  QTest::newRow("new section goes last")
+      << QByteArray("[a]\r\n00=1\r\n") << "write" << QStringList{"z"} << "b" << QStringList{"z"}
+      << QByteArray("[a]\r\n00=1\r\n[b]\r\n00=z\r\n");
+  QTest::newRow("three over five without erasing keeps 03 and 04")
+      << QByteArray("[d]\r\n00=a\r\n01=b\r\n02=c\r\n03=d\r\n04=e\r\n") << "write"
+      << QStringList{"x", "y", "z"} << "d" << QStringList{"x", "y", "z", "d", "e"} << any;
+  QTest::newRow("replace leaves exactly the new lines")
+      << QByteArray("[d]\r\n00=a\r\n01=b\r\n02=c\r\n03=d\r\n04=e\r\n[k]\r\n00=k\r\n") << "replace"
+      << QStringList{"x", "y", "z"} << "D" << QStringList{"x", "y", "z"}
+      << QByteArray("[k]\r\n00=k\r\n[D]\r\n00=x\r\n01=y\r\n02=z\r\n");
+  QTest::newRow("100 lines and more")
+      << QByteArray() << "write" << numbered("l", 102) << "d" << numbered("l", 102) << any;
+  QTest::newRow("character outside Windows-1252 writes UTF-8 with a mark")
+      << QByteArray("[d]\r\n00=caf\xe9\r\n") << "write" << QStringList{"café", "Ж"} << "d"
+      << QStringList{"café", "Ж"}
+      << QByteArray("\xEF\xBB\xBF[d]\r\n00=caf\xC3\xA9\r\n01=\xD0\x96\r\n");
+  QTest::newRow("erase removes every section of the name")
+      << QByteArray("[d]\r\n00=1\r\n\r\n[k]\r\n00=k\r\n[D]\r\n00=2\r\n") << "erase" << QStringList()
+      << "d" << untouched << QByteArray("[k]\r\n00=k\r\n");
+  QTest::newRow("erase of a missing record changes nothing")
+      << QByteArray("[k]\r\n00=k") << "erase" << QStringList() << "d" << untouched
+      << QByteArray("[k]\r\n00=k");
+  QTest::newRow("replace with no lines only erases")
+      << QByteArray("[d]\r\n00=1\r\n[k]\r\n00=k\r\n") << "replace" << QStringList() << "d"
+      << untouched << QByteArray("[k]\r\n00=k\r\n");
+}
+
+void TestFlatFile::edgeCases() {
+  QFETCH(QByteArray, before);
+  QFETCH(QString, op);
+  QFETCH(QStringList, lines);
+  QFETCH(QString, name);
+  QFETCH(QStringList, read);
+  QFETCH(QByteArray, after);
+
+  const QString path = m_dir.filePath(QStringLiteral("edge.FXF"));
+  QFile::remove(path);
+  if (!before.isNull()) writeAll(path, before);
+  TbfFlatFile file(m_dir.filePath(QStringLiteral("edge")));
+  QCOMPARE(file.fileName(), path);
+
+  if (op == QLatin1String("write")) file.WriteLines(name, lines);
+  if (op == QLatin1String("replace")) file.ReplaceRecords({name}, name, lines);
+  if (op == QLatin1String("erase")) file.EraseRecord(name);
+
+  QStringList got{QStringLiteral("untouched")};
+  file.ReadLines(name, got);
+  QCOMPARE(got, read);
+  const bool exists = read != QStringList{QStringLiteral("untouched")};
+  QCOMPARE(file.RecordExists(name), exists);
+  QCOMPARE(file.LineCount(name), exists ? int(read.size()) : 0);
+  if (!after.isNull()) QCOMPARE(readAll(path), after);
+  if (before.isNull() && !exists) QVERIFY(!QFile::exists(path));
+}
+
+void TestFlatFile::fileNameRule_data() {
+  QTest::addColumn<QString>("given");
+  QTest::addColumn<QString>("used");
+  QTest::newRow("no extension") << "C:\\Data\\REMINDERS"
+                                << "C:\\Data\\REMINDERS.FXF";
+  QTest::newRow("unix path") << "/home/u/Zorvik Pad/NOTES"
+                             << "/home/u/Zorvik Pad/NOTES.FXF";
+  QTest::newRow("extension replaced") << "notes.txt"
+                                      << "notes.FXF";
+  QTest::newRow("cut at the first place of the extension") << "a.txt.txt"
+                                                           << "a.FXF";
+  QTest::newRow("dot in a directory only") << "/data.d/REMINDERS"
+                                           << "/data.d/REMINDERS.FXF";
+  QTest::newRow("extension text in the directory") << "/x.txt/notes.txt"
+                                                   << "/x.txt/notes.FXF";
+  QTest::newRow("already FXF") << "/d/REMINDERS.FXF"
+                               << "/d/REMINDERS.FXF";
+}
+
+void TestFlatFile::fileNameRule() {
+  QFETCH(QString, given);
+  QFETCH(QString, used);
+  QCOMPARE(TbfFlatFile(given).fileName(), used);
+}
+
+void TestFlatFile::recordNames() {
+  const QString path = m_dir.filePath(QStringLiteral("names.FXF"));
+  writeAll(path,
+           "00=pre\r\n[b]\r\n00=1\r\n[empty]\r\n[a]\r\n00=1\r\n[B]\r\n00=2\r\n[]\r\n00=x\r\n"
+           "[c]\r\n00=3\r\n");
+  TbfFlatFile file(m_dir.filePath(QStringLiteral("names")));
+  QStringList names{QStringLiteral("stale")};
+  file.ReadRecordNames(names);
+  QCOMPARE(names, (QStringList{"b", "a", "c"}));
+
+  TbfFlatFile none(m_dir.filePath(QStringLiteral("absent")));
+  none.ReadRecordNames(names);
+  QVERIFY(names.isEmpty());
+  QVERIFY(!none.RecordExists(QStringLiteral("a")));
+}
+
+void TestFlatFile::fileSizeK() {
+  const QString path = m_dir.filePath(QStringLiteral("size.FXF"));
+  QCOMPARE(TbfFlatFile::FileSizeK(path), 0);
+  writeAll(path, QByteArray(55999, 'x'));
+  QCOMPARE(TbfFlatFile::FileSizeK(path), 55);
+  writeAll(path, QByteArray(56000, 'x'));
+  QCOMPARE(TbfFlatFile::FileSizeK(path), 56);
+  QDir(m_dir.path()).mkdir(QStringLiteral("dir.FXF"));
+  QVERIFY_THROWS_EXCEPTION(TbfIoError, TbfFlatFile::FileSizeK(m_dir.filePath("dir.FXF")));
+}
+
+void TestFlatFile::refusedWrites() {
+  const QString missingDir = m_dir.filePath(QStringLiteral("no/such/dir/REMINDERS"));
+  TbfFlatFile file(missingDir);
+  try {
+    file.WriteLines(QStringLiteral("d"), {QStringLiteral("x")});
+    QFAIL("write into a missing directory succeeded");
+  } catch (const TbfWriteError& e) {
+    QCOMPARE(e.message(), QStringLiteral("Unable to write to ") + missingDir + ".FXF");
+    QCOMPARE(QString::fromStdString(e.what()), e.message());
+  }
+  QVERIFY_THROWS_EXCEPTION(TbfWriteError,
+                           file.ReplaceRecords({QStringLiteral("d")}, "d", {QStringLiteral("x")}));
+  file.EraseRecord(QStringLiteral("d"));  // nothing to erase: nothing to write
+
+  // A file that exists but cannot be read is never overwritten.
+  QDir(m_dir.path()).mkdir(QStringLiteral("blocked.FXF"));
+  TbfFlatFile blocked(m_dir.filePath(QStringLiteral("blocked")));
+  QVERIFY_THROWS_EXCEPTION(TbfWriteError, blocked.WriteLines("d", {QStringLiteral("x")}));
+  QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("blocked.FXF"))).isDir());
+}
+
+void TestFlatFile::hugeAndBinaryFiles() {
+  const QString path = m_dir.filePath(QStringLiteral("huge.FXF"));
+  QByteArray bytes;
+  QRandomGenerator rng(7);
+  for (int i = 0; bytes.size() < 10 * 1000 * 1000; ++i) {
+    bytes += "[r" + QByteArray::number(i) + "]\r\n00=line\r\n";
+    QByteArray noise(200, '\0');
+    for (char& c : noise) c = char(rng.bounded(256));
+    bytes += noise + "\r\n";
+  }
+  bytes += "[last]\r\n00=end\r\n";
+  writeAll(path, bytes);
+  TbfFlatFile file(m_dir.filePath(QStringLiteral("huge")));
+  QStringList names;
+  file.ReadRecordNames(names);
+  QVERIFY(names.size() > 40000);
+  QCOMPARE(names.last(), QStringLiteral("last"));
+  QStringList lines;
+  file.ReadLines(QStringLiteral("last"), lines);
+  QCOMPARE(lines, QStringList{QStringLiteral("end")});
+  file.WriteLines(QStringLiteral("added"), {QStringLiteral("x")});
+  QVERIFY(file.RecordExists(QStringLiteral("added")));
+  QVERIFY(file.RecordExists(QStringLiteral("r0")));
+}
+
+void TestFlatFile::killedWhileSaving() {
+  const QString base = m_dir.filePath(QStringLiteral("crash"));
+  TbfFlatFile file(base);
+  QRandomGenerator rng(QRandomGenerator::global()->generate());
+  int sawOld = 0, sawNew = 0;
+  for (int run = 0; run < 25; ++run) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-loop"), base});
+    QVERIFY(child.waitForStarted());
+    QTest::qWait(int(rng.bounded(20, 120)));
+    child.kill();
+    QVERIFY(child.waitForFinished());
+
+    if (!file.RecordExists(QStringLiteral("day"))) {
+      QVERIFY2(!QFile::exists(base + ".FXF") || file.RecordExists("other"),
+               "killed before the first save, yet the file is damaged");
+      continue;
+    }
+    QStringList other;
+    file.ReadLines(QStringLiteral("other"), other);
+    QCOMPARE(other, numbered(QStringLiteral("keep "), 30));
+    QStringList day;
+    file.ReadLines(QStringLiteral("day"), day);
+    if (day == numbered(QStringLiteral("old "), 20)) {
+      ++sawOld;
+    } else {
+      QCOMPARE(day, numbered(QStringLiteral("new "), 21));
+      ++sawNew;
+    }
+  }
+  qInfo("old %d, new %d", sawOld, sawNew);
+  QVERIFY(sawOld + sawNew > 0);
+}
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--save-loop")
+    return saveLoop(QString::fromLocal8Bit(argv[2]));
+  TestFlatFile test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_flatfile.moc"
