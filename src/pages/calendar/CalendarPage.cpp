@@ -92,7 +92,6 @@ CalendarPage::CalendarPage(TZPMainForm* form, QWidget* parent)
   zpRemindersMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   zpRemindersMemo->setTabChangesFocus(false);
   zpRemindersMemo->setReadOnly(true);
-  zpRemindersMemo->setFont(ZpForms::arial(13));
   // The page's own colour shows through, whichever the window has now.
   ZpForms::setBase(zpRemindersMemo, Qt::transparent);
   zpRemindersMemo->viewport()->setAutoFillBackground(false);
