@@ -178,8 +178,6 @@ QStringList CalendarPage::MemoLines() const {
       out << text.mid(line.textStart(), line.textLength());
     }
   }
-  // A memo's last line break opens no line of its own.
-  if (out.size() > 1 && out.last().isEmpty()) out.removeLast();
   return out;
 }
 
