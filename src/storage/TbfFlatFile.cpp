@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QVector>
+#include <list>
 
 #include "common/ZpText.h"
 
@@ -51,7 +53,7 @@ struct Line {
   QStringView value;  // key value, trimmed, quotes still on
 };
 
-Line classify(const QString& raw) {
+Line classify(QStringView raw) {
   Line out;
   const QStringView s = trimBlanks(raw);
   if (s.isEmpty() || s[0] == QLatin1Char(';')) return out;
@@ -77,34 +79,68 @@ Line classify(const QString& raw) {
   return out;
 }
 
+// Windows-1252 unless the file starts with a UTF-8 byte-order mark; the common case of
+// plain ASCII takes the fast Latin-1 path.
+QString decode(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return ZpText::decodeFile(bytes);
+  QString text = QString::fromLatin1(bytes);
+  bool high = false;
+  for (char b : bytes) high |= (b & 0x80) != 0;
+  if (!high) return text;
+  for (QChar& c : text)
+    if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+      c = ZpText::fromCp1252(QByteArray(1, char(c.unicode())))[0];
+  return text;
+}
+
+QByteArray encode(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() >= 0x80) return ZpText::encodeFile(text);
+  return text.toLatin1();
+}
+
 struct Section {
-  QString name;
+  QStringView name;
   int header = 0;
   int end = 0;  // exclusive: the next header or the end of the file
-  QVector<int> keys;
+  QVarLengthArray<int, 8> keys;
 };
 
-// The file's text as lines, with its sections found. Lines before the first section
-// belong to no record and are kept as they are.
+// The file's text as lines, with its sections found. Lines are views into the text read
+// or into the lines added since; lines before the first section belong to no record and
+// are kept as they are.
 class Profile {
  public:
-  QStringList lines;
+  QVector<QStringView> lines;
+  QVector<Line> info;  // each line classified once; its views point into stable storage
   QVector<Section> sections;
 
-  void setText(const QString& text) {
-    lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (QString& l : lines)
+  void setText(QString text) {
+    m_text = std::move(text);
+    const QStringView all(m_text);
+    lines.clear();
+    info.clear();
+    lines.reserve(all.size() / 24 + 1);
+    info.reserve(all.size() / 24 + 1);
+    qsizetype from = 0;
+    while (from < all.size()) {
+      qsizetype nl = all.indexOf(QLatin1Char('\n'), from);
+      if (nl < 0) nl = all.size();
+      QStringView l = all.mid(from, nl - from);
       if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+      lines.append(l);
+      info.append(classify(l));
+      from = nl + 1;
+    }
     scan();
   }
 
   QString text() const {
-    QString out;
     qsizetype n = 0;
-    for (const QString& l : lines) n += l.size() + 2;
+    for (QStringView l : lines) n += l.size() + 2;
+    QString out;
     out.reserve(n);
-    for (const QString& l : lines) {
+    for (QStringView l : lines) {
       out += l;
       out += QLatin1String("\r\n");
     }
@@ -114,11 +150,11 @@ class Profile {
   void scan() {
     sections.clear();
     for (int i = 0; i < lines.size(); ++i) {
-      const Line l = classify(lines[i]);
+      const Line& l = info[i];
       if (l.kind == Kind::Section) {
         if (!sections.isEmpty()) sections.last().end = i;
         Section s;
-        s.name = l.name.toString();
+        s.name = l.name;
         s.header = i;
         sections.append(s);
       } else if (l.kind == Kind::Key && !sections.isEmpty()) {
@@ -136,12 +172,12 @@ class Profile {
     return nullptr;
   }
 
-  // Key name (case-folded) -> line, first occurrence.
+  // Key name (case-folded) -> line of its first occurrence.
   QHash<QString, int> keyIndex(const Section& s) const {
     QHash<QString, int> out;
     out.reserve(s.keys.size());
     for (int i : s.keys) {
-      const QString k = classify(lines[i]).name.toString().toCaseFolded();
+      const QString k = info[i].name.toString().toCaseFolded();
       if (!out.contains(k)) out.insert(k, i);
     }
     return out;
@@ -154,6 +190,7 @@ class Profile {
       const Section& s = sections[i];
       if (n.compare(s.name, Qt::CaseInsensitive) != 0) continue;
       lines.erase(lines.begin() + s.header, lines.begin() + s.end);
+      info.erase(info.begin() + s.header, info.begin() + s.end);
       changed = true;
     }
     if (changed) scan();
@@ -164,29 +201,47 @@ class Profile {
     if (values.isEmpty()) return false;
     const Section* s = find(name);
     if (!s) {
-      lines.append(QLatin1Char('[') + name + QLatin1Char(']'));
+      append(own(QLatin1Char('[') + name + QLatin1Char(']')));
       for (int i = 0; i < values.size(); ++i)
-        lines.append(TbfFlatFile::lineKey(i) + QLatin1Char('=') + values[i]);
+        append(own(TbfFlatFile::lineKey(i) + QLatin1Char('=') + values[i]));
       scan();
       return true;
     }
     const QHash<QString, int> index = keyIndex(*s);
-    QStringList added;
+    QVector<QStringView> added;
     for (int i = 0; i < values.size(); ++i) {
       const QString key = TbfFlatFile::lineKey(i);
-      const auto it = index.constFind(key);
-      if (it == index.constEnd()) {
-        added.append(key + QLatin1Char('=') + values[i]);
+      const int at = index.value(key, -1);
+      if (at < 0) {
+        added.append(own(key + QLatin1Char('=') + values[i]));
       } else {
-        const QString kept = classify(lines[*it]).name.toString();
-        lines[*it] = kept + QLatin1Char('=') + values[i];
+        lines[at] = own(info[at].name.toString() + QLatin1Char('=') + values[i]);
+        info[at] = classify(lines[at]);
       }
     }
-    int at = (s->keys.isEmpty() ? s->header : s->keys.last()) + 1;
-    for (const QString& l : added) lines.insert(at++, l);
+    const int at = (s->keys.isEmpty() ? s->header : s->keys.last()) + 1;
+    lines.insert(at, added.size(), QStringView());
+    info.insert(at, added.size(), Line());
+    for (int i = 0; i < added.size(); ++i) {
+      lines[at + i] = added[i];
+      info[at + i] = classify(added[i]);
+    }
     scan();
     return true;
   }
+
+ private:
+  void append(QStringView l) {
+    lines.append(l);
+    info.append(classify(l));
+  }
+  QStringView own(QString line) {
+    m_added.push_back(std::move(line));
+    return m_added.back();
+  }
+
+  QString m_text;
+  std::list<QString> m_added;  // stable storage for the views of new lines
 };
 
 enum class Read { Missing, Ok, Refused };
@@ -195,7 +250,7 @@ Read readFile(const QString& fileName, Profile& p) {
   QFile f(fileName);
   if (!f.exists()) return Read::Missing;
   if (!f.open(QIODevice::ReadOnly)) return Read::Refused;
-  p.setText(ZpText::decodeFile(f.readAll()));
+  p.setText(decode(f.readAll()));
   return Read::Ok;
 }
 
@@ -216,7 +271,7 @@ Profile loadForChange(const QString& fileName) {
 void save(const QString& fileName, const Profile& p) {
   QSaveFile f(fileName);
   if (!f.open(QIODevice::WriteOnly)) throw TbfWriteError(fileName);
-  const QByteArray bytes = ZpText::encodeFile(p.text());
+  const QByteArray bytes = encode(p.text());
   if (f.write(bytes) != bytes.size() || !f.commit()) {
     f.cancelWriting();
     throw TbfWriteError(fileName);
@@ -271,8 +326,8 @@ void TbfFlatFile::ReadLines(const QString& record, QStringList& lines) const {
   const QHash<QString, int> index = p.keyIndex(*s);
   lines.clear();
   for (int i = 0; i < s->keys.size(); ++i) {
-    const auto it = index.constFind(lineKey(i));
-    lines.append(it == index.constEnd() ? QString() : readValue(classify(p.lines[*it]).value));
+    const int at = index.value(lineKey(i), -1);
+    lines.append(at < 0 ? QString() : readValue(p.info[at].value));
   }
 }
 
@@ -288,10 +343,10 @@ void TbfFlatFile::ReadRecordNames(QStringList& names) const {
   for (const Section& s : p.sections) {
     // Only the first section of a name counts, as for every other read.
     if (s.name.isEmpty()) continue;
-    const QString folded = s.name.toCaseFolded();
+    const QString folded = s.name.toString().toCaseFolded();
     if (seen.contains(folded)) continue;
     seen.insert(folded);
-    if (!s.keys.isEmpty()) names.append(s.name);
+    if (!s.keys.isEmpty()) names.append(s.name.toString());
   }
 }
 

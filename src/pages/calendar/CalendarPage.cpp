@@ -92,7 +92,6 @@ CalendarPage::CalendarPage(TZPMainForm* form, QWidget* parent)
   zpRemindersMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   zpRemindersMemo->setTabChangesFocus(false);
   zpRemindersMemo->setReadOnly(true);
-  zpRemindersMemo->setFont(ZpForms::arial(13));
   // The page's own colour shows through, whichever the window has now.
   ZpForms::setBase(zpRemindersMemo, Qt::transparent);
   zpRemindersMemo->viewport()->setAutoFillBackground(false);
@@ -179,8 +178,6 @@ QStringList CalendarPage::MemoLines() const {
       out << text.mid(line.textStart(), line.textLength());
     }
   }
-  // A memo's last line break opens no line of its own.
-  if (out.size() > 1 && out.last().isEmpty()) out.removeLast();
   return out;
 }
 
