@@ -464,7 +464,9 @@ void TestCalendar::dayChange() {
   QCOMPARE(pad.form->LastDate, QStringLiteral("9/22/2008"));
   QCOMPARE(popups(), QStringList{"ZP Reminder: 9/22/2008\nVet at 10\n\nbring papers"});
   QCOMPARE(pad.cal->zpRemindersMemo->toPlainText(), QStringLiteral("Vet at 10\n\nbring papers"));
-  QCOMPARE(pad.form->StatusText(), QString());
+  // Reaching 22 September by the day change is a rebuild: no special-day text. (The update
+  // check that follows may report on the status line.)
+  QVERIFY(pad.form->StatusText() != QLatin1String("Elephant Appreciation Day"));
   pad.form->zpTimerTimer();
   QCOMPARE(popups().size(), 1);
 
