@@ -159,7 +159,7 @@ QString ZpDictConnection::reason(Result r) {
     case Result::LineTooLong:
       return QStringLiteral("a line from the server is over 1 MiB.");
     case Result::TaskTooLong:
-      return QStringLiteral("the look-up took longer than %1 s.").arg(g_taskLimitMs / 1000);
+      return QStringLiteral("the look-up took longer than %1 s.").arg(g_taskLimitMs / 1000.0);
   }
   return QString();
 }
