@@ -125,7 +125,7 @@ ZpDictConnection::Result ZpDictConnection::readLine(QByteArray* line) {
       return Result::Dropped;
     const int ms = waitMs();
     if (!waitForData(ms) && m_socket->bytesAvailable() == 0)
-      return taskTimeLeft() ? Result::TimedOut : Result::TaskTooLong;
+      return ms < g_readTimeoutMs ? Result::TaskTooLong : Result::TimedOut;
   }
 }
 
