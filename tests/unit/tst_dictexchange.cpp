@@ -9,9 +9,9 @@
 namespace {
 
 struct Step {
-  QByteArray reply;      // sent after the command
-  bool drop = false;     // close the connection after the reply
-  int trickleMs = 0;     // send the reply line by line, this far apart
+  QByteArray reply;   // sent after the command
+  bool drop = false;  // close the connection after the reply
+  int trickleMs = 0;  // send the reply line by line, this far apart
 };
 
 // Answers the greeting, CLIENT and then the steps in order, one per received command.
@@ -98,27 +98,28 @@ class TestDictExchange : public QObject {
   }
 
   void definitionsIntoResults() {
-    ScriptedServer server({{"150 2 definitions retrieved\r\n"
-                            "151 \"apple\" one \"One\"\r\n..dotted\r\n250 grams\r\n.\r\n"
-                            "151 \"apple\" two \"T\xc3\xa9st\"\r\ncaf\xc3\xa9\r\n.\r\n"
-                            "250 ok\r\n"}});
+    ScriptedServer server(
+        {{"150 2 definitions retrieved\r\n"
+          "151 \"apple\" one \"One\"\r\n..dotted\r\n250 grams\r\n.\r\n"
+          "151 \"apple\" two \"T\xc3\xa9st\"\r\ncaf\xc3\xa9\r\n.\r\n"
+          "250 ok\r\n"}});
     ListSink sink;
     sink.results = true;
     ZpDictExchange(&sink, server.address()).RunDictCommand({}, "\"apple\"", "*");
     QCOMPARE(server.received,
              (QStringList{"CLIENT zp.exe zorvikpad@users.example", "DEFINE * \"apple\""}));
     // The 250 inside a definition does not end the block; only the one after a period.
-    QCOMPARE(sink.resultLines,
-             (QStringList{"151 \"apple\" one \"One\"", ".dotted", "250 grams", ".",
-                          "151 \"apple\" two \"Tést\"", "café", "."}));
+    QCOMPARE(sink.resultLines, (QStringList{"151 \"apple\" one \"One\"", ".dotted", "250 grams",
+                                            ".", "151 \"apple\" two \"Tést\"", "café", "."}));
     QCOMPARE(sink.events, (QStringList{"begin", "index"}));
     QCOMPARE(sink.status, QStringList{QString()});
   }
 
   void definitionsIntoOtherMemo() {
-    ScriptedServer server({{"150 1 definitions retrieved\r\n"
-                            "151 \"Haus\" deu-eng \"German-English\"\r\nHaus\r\n..x\r\n.\r\n"
-                            "250 ok\r\n"}});
+    ScriptedServer server(
+        {{"150 1 definitions retrieved\r\n"
+          "151 \"Haus\" deu-eng \"German-English\"\r\nHaus\r\n..x\r\n.\r\n"
+          "250 ok\r\n"}});
     ListSink sink;
     ZpDictExchange(&sink, server.address()).RunDictCommand({}, "Haus", "deu-eng");
     QCOMPARE(server.received.last(), QStringLiteral("DEFINE deu-eng Haus"));
@@ -127,8 +128,9 @@ class TestDictExchange : public QObject {
   }
 
   void dotBlockEndsOnlyAtAPeriodLine() {
-    ScriptedServer server({{"110 2 databases present\r\n"
-                            "one \"One\"\r\n.hidden \"x\"\r\ntwo \"Two\"\r\n.\r\n250 ok\r\n"}});
+    ScriptedServer server(
+        {{"110 2 databases present\r\n"
+          "one \"One\"\r\n.hidden \"x\"\r\ntwo \"Two\"\r\n.\r\n250 ok\r\n"}});
     ListSink sink;
     ZpDictExchange(&sink, server.address()).RunDictCommand("SHOW DATABASES", {}, {});
     QCOMPARE(sink.memo, (QStringList{"one \"One\"", ".hidden \"x\"", "two \"Two\""}));
@@ -153,8 +155,8 @@ class TestDictExchange : public QObject {
     QTest::newRow("not a code") << QByteArray("hello\r\n") << QStringList{"before"}
                                 << QStringList{QString(),
                                                "Error: unrecognized response from server."};
-    QTest::newRow("210") << QByteArray("210 up 3 days\r\n")
-                         << QStringList{"before", "up 3 days"} << cleared;
+    QTest::newRow("210") << QByteArray("210 up 3 days\r\n") << QStringList{"before", "up 3 days"}
+                         << cleared;
   }
   void replyCodes() {
     QFETCH(QByteArray, reply);
@@ -167,14 +169,13 @@ class TestDictExchange : public QObject {
   }
 
   void fallbackToCloseMatches() {
-    ScriptedServer server({{"552 no match\r\n"},
-                           {"152 1 matches found\r\none \"apple\"\r\n.\r\n250 ok\r\n"}});
+    ScriptedServer server(
+        {{"552 no match\r\n"}, {"152 1 matches found\r\none \"apple\"\r\n.\r\n250 ok\r\n"}});
     ListSink sink;
     sink.results = true;
     ZpDictExchange(&sink, server.address()).RunDictCommand({}, "\"appl\"", "*");
     QCOMPARE(server.connections, 1);
-    QCOMPARE(server.received.mid(1),
-             (QStringList{"DEFINE * \"appl\"", "MATCH * prefix \"appl\""}));
+    QCOMPARE(server.received.mid(1), (QStringList{"DEFINE * \"appl\"", "MATCH * prefix \"appl\""}));
     QCOMPARE(sink.status.last(),
              QStringLiteral("No entry for: \"appl\".  Searching for close match(es)."));
     QCOMPARE(sink.memo, QStringList{"one \"apple\""});
@@ -183,8 +184,10 @@ class TestDictExchange : public QObject {
   void fallbackFindsNothing_data() {
     QTest::addColumn<QString>("database");
     QTest::addColumn<QString>("match");
-    QTest::newRow("named database") << "eng-deu" << "MATCH eng-deu prefix zq";
-    QTest::newRow("no database") << "" << "MATCH * prefix zq";
+    QTest::newRow("named database") << "eng-deu"
+                                    << "MATCH eng-deu prefix zq";
+    QTest::newRow("no database") << ""
+                                 << "MATCH * prefix zq";
   }
   void fallbackFindsNothing() {
     QFETCH(QString, database);
@@ -253,8 +256,8 @@ class TestDictExchange : public QObject {
     QTest::newRow("silent reply") << hello << QByteArray() << false << 0 << QStringList()
                                   << "Error: no answer from the server within 300 ms.";
     QTest::newRow("stalled block")
-        << hello << QByteArray("110 2\r\none \"One\"\r\n") << false << 0 << QStringList{"one \"One\""}
-        << "Error: no answer from the server within 300 ms.";
+        << hello << QByteArray("110 2\r\none \"One\"\r\n") << false << 0
+        << QStringList{"one \"One\""} << "Error: no answer from the server within 300 ms.";
     QTest::newRow("dropped in block")
         << hello << QByteArray("110 2\r\none \"One\"\r\ntwo") << true << 0
         << QStringList{"one \"One\""} << "Error: the server closed the connection.";

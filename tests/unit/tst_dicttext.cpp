@@ -56,11 +56,16 @@ class TestDictText : public QObject {
   void dotStuffing_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("doubled") << "..end" << ".end";
-    QTest::newRow("only two") << ".." << ".";
-    QTest::newRow("single") << ".x" << ".x";
-    QTest::newRow("plain") << "a..b" << "a..b";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("doubled") << "..end"
+                             << ".end";
+    QTest::newRow("only two") << ".."
+                              << ".";
+    QTest::newRow("single") << ".x"
+                            << ".x";
+    QTest::newRow("plain") << "a..b"
+                           << "a..b";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void dotStuffing() {
     QFETCH(QString, line);
@@ -76,7 +81,8 @@ class TestDictText : public QObject {
   }
 
   void commandBuilding() {
-    QCOMPARE(ZpDictExchange::buildCommand({}, "\"apple\"", "*"), QStringLiteral("DEFINE * \"apple\""));
+    QCOMPARE(ZpDictExchange::buildCommand({}, "\"apple\"", "*"),
+             QStringLiteral("DEFINE * \"apple\""));
     QCOMPARE(ZpDictExchange::buildCommand({}, "ice cream", "eng-deu"),
              QStringLiteral("DEFINE eng-deu ice cream"));
     QCOMPARE(ZpDictExchange::buildCommand("SHOW DATABASES", "ignored", "x"),
@@ -89,10 +95,14 @@ class TestDictText : public QObject {
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
-    QTest::newRow("host") << "dict.org" << "dict.org" << 2628;
-    QTest::newRow("host:port") << "127.0.0.1:4000" << "127.0.0.1" << 4000;
-    QTest::newRow("spaces") << " localhost:26 " << "localhost" << 26;
-    QTest::newRow("bad port") << "host:x" << "host:x" << 2628;
+    QTest::newRow("host") << "dict.org"
+                          << "dict.org" << 2628;
+    QTest::newRow("host:port") << "127.0.0.1:4000"
+                               << "127.0.0.1" << 4000;
+    QTest::newRow("spaces") << " localhost:26 "
+                            << "localhost" << 26;
+    QTest::newRow("bad port") << "host:x"
+                              << "host:x" << 2628;
   }
   void serverSetting() {
     QFETCH(QString, server);

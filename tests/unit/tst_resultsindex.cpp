@@ -70,14 +70,20 @@ class TestResultsIndex : public QObject {
   void doubleClickedWord_data() {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("word");
-    QTest::newRow("plain") << "apple" << "apple";
-    QTest::newRow("parentheses") << "(apple)" << "apple";
-    QTest::newRow("match quotes") << "\"apple\"" << "apple";
-    QTest::newRow("one at each end only") << "((apple))" << "(apple)";
-    QTest::newRow("spaces trimmed") << "  pear, " << "pear";
+    QTest::newRow("plain") << "apple"
+                           << "apple";
+    QTest::newRow("parentheses") << "(apple)"
+                                 << "apple";
+    QTest::newRow("match quotes") << "\"apple\""
+                                  << "apple";
+    QTest::newRow("one at each end only") << "((apple))"
+                                          << "(apple)";
+    QTest::newRow("spaces trimmed") << "  pear, "
+                                    << "pear";
     QTest::newRow("too long") << QString(21, 'a') << "";
     QTest::newRow("twenty") << QString(20, 'a') << QString(20, 'a');
-    QTest::newRow("empty") << "  " << "";
+    QTest::newRow("empty") << "  "
+                           << "";
   }
   void doubleClickedWord() {
     QFETCH(QString, selected);
@@ -98,7 +104,8 @@ class TestResultsIndex : public QObject {
 
   void typedCharacters() {
     for (QChar c : QStringLiteral("azAZ -\b")) QVERIFY(acceptsTypedCharacter(c));
-    for (QChar c : QStringLiteral("09.'\"_é")) QVERIFY2(!acceptsTypedCharacter(c), qPrintable(QString(c)));
+    for (QChar c : QStringLiteral("09.'\"_é"))
+      QVERIFY2(!acceptsTypedCharacter(c), qPrintable(QString(c)));
   }
 };
 
