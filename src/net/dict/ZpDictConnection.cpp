@@ -62,7 +62,10 @@ bool ZpDictConnection::open(const QString& host, quint16 port, QString* error) {
     loop.exec();
   }
   disconnect(m_socket, nullptr, &loop, nullptr);
-  if (m_socket->state() == QAbstractSocket::ConnectedState) return true;
+  if (m_socket->state() == QAbstractSocket::ConnectedState) {
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
+  }
   if (error) {
     if (m_socket->error() != QAbstractSocket::UnknownSocketError)
       *error = m_socket->errorString();
@@ -129,10 +132,10 @@ ZpDictConnection::Result ZpDictConnection::readLine(QByteArray* line) {
   }
 }
 
-ZpDictConnection::Result ZpDictConnection::writeLine(const QByteArray& text) {
+ZpDictConnection::Result ZpDictConnection::writeLine(const QByteArray& text, bool send) {
   if (!isOpen()) return Result::Dropped;
   m_socket->write(text + "\r\n");
-  m_socket->flush();
+  if (send) m_socket->flush();
   return Result::Ok;
 }
 

@@ -36,8 +36,9 @@ class ZpDictConnection : public QObject {
   bool isOpen() const;
   // One line without its LF and without a CR before it.
   Result readLine(QByteArray* line);
-  // The text followed by CR LF.
-  Result writeLine(const QByteArray& text);
+  // The text followed by CR LF. Without send, the line waits for the next one sent, so
+  // that both leave in one segment.
+  Result writeLine(const QByteArray& text, bool send = true);
   void close();
   // Waits the given time in an event loop (painting goes on).
   static void pause(int ms);

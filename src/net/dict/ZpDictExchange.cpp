@@ -38,7 +38,6 @@ QString ZpDictExchange::buildCommand(const QString& command, const QString& word
 }
 
 void ZpDictExchange::fail(ZpDictConnection::Result r) {
-  m_failed = true;
   m_connection.close();
   m_sink->showStatus(QStringLiteral("Error: ") + ZpDictConnection::reason(r));
 }
@@ -50,12 +49,26 @@ bool ZpDictExchange::ConnectDict() {
     m_sink->showStatus(QStringLiteral("Error: ") + error);
     return false;
   }
+  // CLIENT leaves together with the command that follows, and the greeting and the CLIENT
+  // reply are read after both: waiting for each first costs a delayed acknowledgement
+  // (some 40 ms) on every look-up. The lines on the wire keep their order.
+  const ZpDictConnection::Result r = m_connection.writeLine(kClientLine, false);
+  if (r != ZpDictConnection::Result::Ok) {
+    fail(r);
+    return false;
+  }
+  m_clientReplyPending = true;
+  return true;
+}
+
+bool ZpDictExchange::finishHandshake() {
+  if (!m_clientReplyPending) return true;
+  m_clientReplyPending = false;
   QByteArray line;
-  ZpDictConnection::Result r = m_connection.readLine(&line);  // the greeting
+  ZpDictConnection::Result r = m_connection.readLine(&line);  // the greeting, not examined
   if (r == ZpDictConnection::Result::Ok) {
     m_sink->showStatus(QString());
-    r = m_connection.writeLine(kClientLine);
-    if (r == ZpDictConnection::Result::Ok) r = m_connection.readLine(&line);
+    r = m_connection.readLine(&line);  // the CLIENT reply, not examined
   }
   if (r != ZpDictConnection::Result::Ok) {
     fail(r);
@@ -101,7 +114,6 @@ bool ZpDictExchange::ReadTextBlock(const QString& terminator, bool intoResults) 
     total += bytes.size() + 1;
     if (total > ZpDictConnection::kMaxBlockBytes) {
       m_sink->endTextBlock(intoResults);
-      m_failed = true;
       m_connection.close();
       m_sink->showStatus(QStringLiteral("Error: the answer from the server is over 16 MiB."));
       ok = false;
@@ -127,7 +139,6 @@ bool ZpDictExchange::ReadTextBlock(const QString& terminator, bool intoResults) 
 
 void ZpDictExchange::RunDictCommand(const QString& command, const QString& word,
                                     const QString& database) {
-  m_failed = false;
   m_connection.startTask();
   run(command, word, database);
   DisconnectDict();
@@ -149,6 +160,7 @@ void ZpDictExchange::run(const QString& command, const QString& word, const QStr
     fail(w);
     return;
   }
+  if (!finishHandshake()) return;
   int code = 0;
   QString text;
   if (!readReply(&code, &text)) return;

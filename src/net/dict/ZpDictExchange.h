@@ -46,6 +46,7 @@ class ZpDictExchange {
 
  private:
   void run(const QString& command, const QString& word, const QString& database);
+  bool finishHandshake();
   bool readReply(int* code, QString* text);
   void fail(ZpDictConnection::Result r);
 
@@ -53,5 +54,5 @@ class ZpDictExchange {
   QString m_host;
   quint16 m_port = 2628;
   ZpDictConnection m_connection;
-  bool m_failed = false;
+  bool m_clientReplyPending = false;
 };
