@@ -27,6 +27,8 @@ LanguageGroup::LanguageGroup(TZPMainForm* form, QWidget* parent)
   zpFromToLanguageComboBox->setGeometry(106, 15, 214, 22);
   zpFromToLanguageComboBox->setEditable(false);
   zpFromToLanguageComboBox->setMaxVisibleItems(5);
+  // Some styles open a read-only list as a menu over the whole screen; keep the 5 rows.
+  zpFromToLanguageComboBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   QFont arial8(QStringLiteral("Arial"));
   arial8.setPointSize(8);
   zpFromToLanguageComboBox->setFont(arial8);
