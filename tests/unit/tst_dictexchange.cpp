@@ -266,6 +266,11 @@ class TestDictExchange : public QObject {
     QTest::newRow("line over 1 MiB")
         << hello << QByteArray("110 1\r\n") + QByteArray((1 << 20) + 10, 'x') << false << 0
         << QStringList() << "Error: a line from the server is over 1 MiB.";
+    QByteArray big = "110 many\r\n";
+    const QByteArray line = QByteArray(1023, 'y') + '\n';
+    while (big.size() < (16 << 20) + 4096) big += line;
+    QTest::newRow("block over 16 MiB") << hello << big << false << 0 << QStringList{line.chopped(1)}
+                                       << "Error: the answer from the server is over 16 MiB.";
     QTest::newRow("task over its limit")
         << hello << QByteArray("110 9\na\nb\nc\nd\ne\nf\ng\nh\n.\n") << false << 200
         << QStringList{"a", "b"} << "Error: the look-up took longer than 0.8 s.";
