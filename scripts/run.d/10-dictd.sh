@@ -8,9 +8,14 @@ zp_dictd_start() {
     echo "10-dictd: dictd or dictfmt missing; look-ups go to the configured server" >&2
     return 1
   fi
-  mkdir -p "$dir"
-  # dictd reads its databases after giving up root.
-  chmod 755 "$ZP_RUN_DIR" "$dir"
+  if [ "$(id -u)" = 0 ]; then
+    # Started as root, dictd gives up root before it reads its databases, and the
+    # checkout may lie under a folder only root can enter.
+    dir="$(mktemp -d /tmp/zp-run-dictd.XXXXXX)" || return 1
+    chmod 755 "$dir"
+  else
+    mkdir -p "$dir"
+  fi
   bash "$ZP_ROOT/tools/demo-dict/build.sh" "$dir" || return 1
 
   local conf="$dir/dictd.conf"
