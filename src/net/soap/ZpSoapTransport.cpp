@@ -71,7 +71,7 @@ QByteArray ZpSoapTransport::Transfer(QNetworkRequest& request, const QByteArray*
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QNetworkReply::NetworkError error = reply->error();
   const QString errorText = reply->errorString();
-  const QByteArray data = tooLarge ? QByteArray() : reply->readAll();
+  const QByteArray data = tooLarge || timedOut ? QByteArray() : reply->readAll();
   reply->deleteLater();
   if (timedOut) throw ZpSoapError(QStringLiteral("time-out"));
   if (tooLarge) throw ZpSoapError(QStringLiteral("response too large"));
