@@ -13,7 +13,8 @@
 
 namespace {
 QTreeWidgetItem* find(QTreeWidget* tree, const QString& text) {
-  const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  const QList<QTreeWidgetItem*> found =
+      tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
   return found.value(0);
 }
 }  // namespace
@@ -41,7 +42,8 @@ void PlacesPageTest::initTestCase() {
   m_env = new ZpTestEnv;
   // Nothing answers there: every task started here ends at once.
   m_env->setSetting(QStringLiteral("DictServer"), QStringLiteral("127.0.0.1:1"));
-  for (const char* s : {"CurrencyServiceUrl", "ZipServiceUrl", "StockServiceUrl", "CongressWsdlUrl"})
+  for (const char* s :
+       {"CurrencyServiceUrl", "ZipServiceUrl", "StockServiceUrl", "CongressWsdlUrl"})
     m_env->setSetting(QLatin1String(s), QStringLiteral("http://127.0.0.1:1/x.asmx"));
   m_form = new TZPMainForm(TZPMainForm::Options{{}, false});
   m_page = m_form->placesPage();
@@ -90,20 +92,42 @@ void PlacesPageTest::lookUps_data() {
   QTest::addColumn<QString>("node");
   QTest::addColumn<QString>("argument");  // empty: nothing is started
   QTest::addColumn<QString>("database");
-  QTest::newRow("a country") << "locations" << "Afghanistan" << "\"Afghanistan\"" << "world02";
-  QTest::newRow("United States itself") << "locations" << "United States"
-                                        << "\"United States\"" << "world02";
-  QTest::newRow("a city") << "locations" << "Chicago" << "\"Chicago\"" << "gaz-place";
-  QTest::newRow("Planet") << "info" << "Planet" << "\"World\"" << "world02";
-  QTest::newRow("an ocean") << "info" << "Indian" << "\"Indian Ocean\"" << "world02";
-  QTest::newRow("Agreements") << "info" << "Agreements"
+  QTest::newRow("a country") << "locations"
+                             << "Afghanistan"
+                             << "\"Afghanistan\""
+                             << "world02";
+  QTest::newRow("United States itself") << "locations"
+                                        << "United States"
+                                        << "\"United States\""
+                                        << "world02";
+  QTest::newRow("a city") << "locations"
+                          << "Chicago"
+                          << "\"Chicago\""
+                          << "gaz-place";
+  QTest::newRow("Planet") << "info"
+                          << "Planet"
+                          << "\"World\""
+                          << "world02";
+  QTest::newRow("an ocean") << "info"
+                            << "Indian"
+                            << "\"Indian Ocean\""
+                            << "world02";
+  QTest::newRow("Agreements") << "info"
+                              << "Agreements"
                               << "\"Selected International Environmental Agreements\""
                               << "world02";
-  QTest::newRow("Organizations") << "info" << "Organizations"
-                                 << "\"International Organizations and Groups\"" << "world02";
-  QTest::newRow("Abbreviations") << "info" << "Abbreviations" << "\"Abbreviations\""
+  QTest::newRow("Organizations") << "info"
+                                 << "Organizations"
+                                 << "\"International Organizations and Groups\""
                                  << "world02";
-  QTest::newRow("Oceans does nothing") << "info" << "Oceans" << "" << "";
+  QTest::newRow("Abbreviations") << "info"
+                                 << "Abbreviations"
+                                 << "\"Abbreviations\""
+                                 << "world02";
+  QTest::newRow("Oceans does nothing") << "info"
+                                       << "Oceans"
+                                       << ""
+                                       << "";
 }
 
 void PlacesPageTest::lookUps() {
@@ -111,8 +135,8 @@ void PlacesPageTest::lookUps() {
   QFETCH(QString, node);
   QFETCH(QString, argument);
   QFETCH(QString, database);
-  QTreeWidget* t = tree == QLatin1String("info") ? m_page->GlobalInfoTreeView
-                                                 : m_page->LocationsTreeView;
+  QTreeWidget* t =
+      tree == QLatin1String("info") ? m_page->GlobalInfoTreeView : m_page->LocationsTreeView;
   QTreeWidgetItem* illinois = find(m_page->LocationsTreeView, QStringLiteral("ILLINOIS"));
   if (node == QLatin1String("Chicago")) m_page->AddChildNode(illinois, node);
   m_page->FramePanel->setEnabled(false);
