@@ -1,10 +1,12 @@
 #pragma once
 #include <QGroupBox>
+#include <QStringList>
 
 class QComboBox;
-class QLineEdit;
 class QPlainTextEdit;
 class TZPMainForm;
+class TbfEdit;
+class ZpShape;
 
 // The Language group of the From / To page: word translation.
 class LanguageGroup : public QGroupBox {
@@ -13,10 +15,17 @@ class LanguageGroup : public QGroupBox {
   LanguageGroup(TZPMainForm* form, QWidget* parent);
   void BuildTable();
   void PrepareOpen();
+  void TranslateWord();
 
-  QLineEdit* TranslateWordField;
+  TbfEdit* TranslateWordField;
   QComboBox* zpFromToLanguageComboBox;
+  ZpShape* Shape18;
   QPlainTextEdit* zpTranslationResult;
+  // Rows "label=database" in the table's order.
+  QStringList LanguagePairs;
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
 
  private:
   TZPMainForm* m_form;

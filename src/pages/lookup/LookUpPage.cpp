@@ -1,16 +1,228 @@
 #include "pages/lookup/LookUpPage.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidget>
 
+#include "pages/lookup/ZpResultsMemo.h"
+#include "pages/lookup/core/ZpResultsIndex.h"
 #include "shell/TZPMainForm.h"
+#include "shell/ZpFormHelpers.h"
+#include "shell/ZpShape.h"
+
+int LookUpPage::wordFocusDelayMs = 1000;
 
 LookUpPage::LookUpPage(TZPMainForm* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("LookUpPanel"), QPoint(8, 104), parent) {
+  lookupShape = new ZpShape(this);
+  lookupShape->setObjectName(QStringLiteral("lookupShape"));
+  lookupShape->setGeometry(5, 238, 110, 24);
+
   zpLookUpComboBox = new QComboBox(this);
   zpLookUpComboBox->setObjectName(QStringLiteral("zpLookUpComboBox"));
   zpLookUpComboBox->setEditable(true);
   zpLookUpComboBox->setGeometry(6, 239, 108, 22);
+  zpLookUpComboBox->setInsertPolicy(QComboBox::NoInsert);
+  zpLookUpComboBox->setMaxVisibleItems(kHistorySize);
+  zpLookUpComboBox->setMaxCount(kHistorySize);
+  zpLookUpComboBox->lineEdit()->setMaxLength(kMaxWordLength);
+  zpLookUpComboBox->setCompleter(nullptr);
+  zpLookUpComboBox->setContextMenuPolicy(Qt::NoContextMenu);
+  zpLookUpComboBox->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+  zpLookUpComboBox->installEventFilter(this);
+  zpLookUpComboBox->lineEdit()->installEventFilter(this);
+
+  MainIndexPanel = new QFrame(this);
+  MainIndexPanel->setObjectName(QStringLiteral("MainIndexPanel"));
+  MainIndexPanel->setGeometry(5, 3, 110, 232);
+  zpMainIndexTree = new QTreeWidget(MainIndexPanel);
+  zpMainIndexTree->setObjectName(QStringLiteral("zpMainIndexTree"));
+  zpMainIndexTree->setGeometry(MainIndexPanel->rect());
+  zpMainIndexTree->setFrameShape(QFrame::NoFrame);
+  zpMainIndexTree->setHeaderHidden(true);
+  zpMainIndexTree->setIndentation(19);
+  zpMainIndexTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  zpMainIndexTree->setMouseTracking(false);
+  zpMainIndexTree->installEventFilter(this);
+  connect(zpMainIndexTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
+    if (node) zpMainIndexTreeChange(node);
+  });
+
+  ResultsPanel = new QFrame(this);
+  ResultsPanel->setObjectName(QStringLiteral("ResultsPanel"));
+  ResultsPanel->setGeometry(120, 3, 438, 259);
+  zpResultsMemo = new ZpResultsMemo(ResultsPanel);
+  zpResultsMemo->setObjectName(QStringLiteral("zpResultsMemo"));
+  zpResultsMemo->setGeometry(25, 0, 438 - 25, 259);
+  QFont arial8(QStringLiteral("Arial"));
+  arial8.setPointSize(8);
+  zpResultsMemo->setFont(arial8);
+  connect(zpResultsMemo, &ZpResultsMemo::tabPressed, this, [this](bool backwards) {
+    if (backwards)
+      zpMainIndexTree->setFocus(Qt::BacktabFocusReason);
+    else
+      zpLookUpComboBox->setFocus(Qt::TabFocusReason);
+  });
+  connect(zpResultsMemo, &ZpResultsMemo::focusedWhileEmpty, this, [this] {
+    if (zpResultsMemo->hasFocus() && zpResultsMemo->document()->isEmpty())
+      zpLookUpComboBox->setFocus();
+  });
+  connect(zpResultsMemo, &ZpResultsMemo::wordDoubleClicked, this,
+          &LookUpPage::zpResultsMemoDblClick);
+
+  setFocusProxy(nullptr);
+  BuildCommandsMenu();
 }
 
-void LookUpPage::CreateResultLists() {}
-void LookUpPage::ClearLookUpResults() {}
+void LookUpPage::BuildCommandsMenu() {
+  static const char* const kItems[][3] = {
+      {"Databases", "Dict Databases", "SHOW DATABASES"},
+      {"Strategies", "Dict Strategies", "SHOW STRATEGIES"},
+      {"Server", "Dict Server", "SHOW SERVER"},
+      {"Status", "Dict Status", "STATUS"},
+      {"Help", "Dict HELP", "HELP"},
+  };
+  QMenu* menu = m_form->dictCommandsPopupMenu;
+  if (!menu) return;
+  for (const auto& item : kItems) {
+    QAction* a = menu->addAction(QString::fromLatin1(item[1]));
+    a->setObjectName(QString::fromLatin1(item[0]));
+    const QString command = QString::fromLatin1(item[2]);
+    connect(a, &QAction::triggered, this, [this, command] {
+      m_form->RunDictTask(command, QString(), QString(), zpResultsMemo);
+      zpLookUpComboBox->setFocus();
+    });
+  }
+}
+
+void LookUpPage::CreateResultLists() {
+  ResultLines.clear();
+  ResultIndex.clear();
+}
+
+void LookUpPage::ClearLookUpResults() {
+  zpMainIndexTree->clear();
+  QCoreApplication::processEvents();
+  zpResultsMemo->clear();
+  QCoreApplication::processEvents();
+  ResultLines.clear();
+  ResultIndex.clear();
+}
+
+void LookUpPage::BuildResultsIndex() {
+  ResultIndex.clear();
+  zpMainIndexTree->blockSignals(true);
+  zpMainIndexTree->clear();
+  ResultIndex = ZpResultsIndex::build(ResultLines);
+  QTreeWidgetItem* database = nullptr;
+  QList<QTreeWidgetItem*> ordered;
+  for (const QString& entry : ResultIndex) {
+    const QString name = ZpResultsIndex::entryName(entry);
+    if (ZpResultsIndex::isDatabaseEntry(name)) {
+      database = new QTreeWidgetItem(zpMainIndexTree, QStringList(name));
+      ordered << database;
+    } else if (database) {
+      ordered << new QTreeWidgetItem(database, QStringList(name));
+    }
+  }
+  zpMainIndexTree->expandAll();
+  zpMainIndexTree->blockSignals(false);
+  if (ordered.size() > 1) zpMainIndexTree->setCurrentItem(ordered.at(1));
+  zpMainIndexTree->setFocus();
+}
+
+void LookUpPage::zpMainIndexTreeChange(QTreeWidgetItem* node) {
+  const int n = ZpResultsIndex::find(ResultIndex, node->text(0));
+  zpResultsMemo->clear();
+  zpResultsMemo->hide();
+  if (n >= 0 && n < ResultLines.size()) {
+    if (node->parent())
+      zpResultsMemo->setPlainText(ZpResultsIndex::definitionText(ResultLines, n).join('\n'));
+    else
+      zpResultsMemo->setPlainText(ZpResultsIndex::databaseDescription(ResultLines.at(n)));
+  }
+  QTextCursor c = zpResultsMemo->textCursor();
+  c.movePosition(QTextCursor::Start);
+  zpResultsMemo->setTextCursor(c);
+  zpResultsMemo->show();
+}
+
+void LookUpPage::LookUpWord() {
+  const QString typed = zpLookUpComboBox->currentText();
+  const QString trimmed = typed.trimmed();
+  if (trimmed.isEmpty()) return;
+  QStringList history;
+  for (int i = 0; i < zpLookUpComboBox->count(); ++i) history << zpLookUpComboBox->itemText(i);
+  if (ZpResultsIndex::addToHistory(history, typed, kHistorySize)) {
+    zpLookUpComboBox->blockSignals(true);
+    zpLookUpComboBox->clear();
+    zpLookUpComboBox->addItems(history);
+    zpLookUpComboBox->setCurrentIndex(-1);
+    zpLookUpComboBox->setEditText(typed);
+    zpLookUpComboBox->blockSignals(false);
+  }
+  zpLookUpComboBox->lineEdit()->selectAll();
+  m_form->RunDictTask(QString(), ZpResultsIndex::quotedWord(trimmed), QStringLiteral("*"),
+                      zpResultsMemo);
+}
+
+void LookUpPage::zpResultsMemoDblClick(const QString& selected) {
+  const QString word = ZpResultsIndex::wordFromSelection(selected, kMaxWordLength);
+  if (word.isEmpty()) {
+    QTextCursor c = zpResultsMemo->textCursor();
+    c.clearSelection();
+    zpResultsMemo->setTextCursor(c);
+    zpLookUpComboBox->setFocus();
+    return;
+  }
+  zpLookUpComboBox->setEditText(word);
+  // The word stays in view a moment before the focus moves; the window keeps painting.
+  QTimer::singleShot(wordFocusDelayMs, zpLookUpComboBox, [this] { zpLookUpComboBox->setFocus(); });
+}
+
+bool LookUpPage::eventFilter(QObject* obj, QEvent* e) {
+  const bool inCombo = obj == zpLookUpComboBox || obj == zpLookUpComboBox->lineEdit();
+  if (inCombo && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      LookUpWord();
+      return true;
+    }
+    if (k->key() == Qt::Key_Down && !(k->modifiers() & Qt::AltModifier)) {
+      zpLookUpComboBox->showPopup();
+      return true;
+    }
+    const QString text = k->text();
+    if (!text.isEmpty() && !(k->modifiers() & Qt::ControlModifier)) {
+      const QChar c = text.at(0);
+      const bool typed = c.isPrint() || c == QLatin1Char(' ');
+      if (typed && !ZpResultsIndex::acceptsTypedCharacter(c)) return true;
+    }
+    return false;
+  }
+  if (obj == zpMainIndexTree) {
+    if (e->type() == QEvent::FocusIn && zpMainIndexTree->topLevelItemCount() == 0) {
+      QTimer::singleShot(0, this, [this] {
+        if (zpMainIndexTree->hasFocus() && zpMainIndexTree->topLevelItemCount() == 0)
+          zpLookUpComboBox->setFocus();
+      });
+    } else if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+          (k->modifiers() & Qt::ControlModifier)) {
+        QTreeWidgetItem* node = zpMainIndexTree->currentItem();
+        if (node && node->childCount() > 0)
+          m_form->RunDictTask(QStringLiteral("SHOW INFO ") + node->text(0).toLower(), QString(),
+                              QString(), zpResultsMemo);
+        return true;
+      }
+    }
+  }
+  return ZpPage::eventFilter(obj, e);
+}

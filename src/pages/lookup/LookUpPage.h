@@ -1,7 +1,14 @@
 #pragma once
+#include <QStringList>
+
 #include "shell/ZpPage.h"
 
 class QComboBox;
+class QFrame;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ZpResultsMemo;
+class ZpShape;
 
 // The LookUp page: DICT look-ups with an index of the definitions found.
 class LookUpPage : public ZpPage {
@@ -11,6 +18,31 @@ class LookUpPage : public ZpPage {
 
   void CreateResultLists();
   void ClearLookUpResults();
+  // After a definition block has been read into ResultLines.
+  void BuildResultsIndex();
+  void zpMainIndexTreeChange(QTreeWidgetItem* node);
+  // Enter in the combo box.
+  void LookUpWord();
+  void zpResultsMemoDblClick(const QString& selected);
+
+  static constexpr int kMaxWordLength = 20;
+  static constexpr int kHistorySize = 8;
+  // The wait before the combo box gets the focus after a double-click.
+  static int wordFocusDelayMs;
 
   QComboBox* zpLookUpComboBox;
+  ZpShape* lookupShape;
+  QFrame* MainIndexPanel;
+  QTreeWidget* zpMainIndexTree;
+  QFrame* ResultsPanel;
+  ZpResultsMemo* zpResultsMemo;
+
+  QStringList ResultLines;
+  QStringList ResultIndex;
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+ private:
+  void BuildCommandsMenu();
 };

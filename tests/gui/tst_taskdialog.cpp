@@ -1,0 +1,153 @@
+// The "Please Wait..." dialog around a DICT task, with a slow scripted server on loopback.
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "ZpTestEnv.h"
+#include "common/TaskRequest.h"
+#include "net/dialog/TzpTaskDialog.h"
+#include "net/dict/ZpDictConnection.h"
+#include "pages/fromto/LanguageGroup.h"
+#include "pages/lookup/LookUpPage.h"
+#include "pages/lookup/ZpResultsMemo.h"
+#include "shell/TZPMainForm.h"
+
+namespace {
+// Greets, accepts CLIENT, and answers every command with `reply` after `delayMs`.
+class SlowServer : public QObject {
+ public:
+  QByteArray reply;
+  int delayMs = 400;
+  SlowServer() {
+    m_server.listen(QHostAddress::LocalHost, 0);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+      QTcpSocket* s = m_server.nextPendingConnection();
+      s->write("220 slow\r\n");
+      connect(s, &QTcpSocket::readyRead, this, [this, s] {
+        while (s->canReadLine()) {
+          const QByteArray line = s->readLine();
+          if (line.startsWith("CLIENT"))
+            s->write("250 ok\r\n");
+          else
+            QTimer::singleShot(delayMs, s, [this, s] { s->write(reply); });
+        }
+      });
+    });
+  }
+  QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+
+ private:
+  QTcpServer m_server;
+};
+}  // namespace
+
+class TestTaskDialog : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    m_env.reset(new ZpTestEnv());
+    m_env->setSetting("DictServer", m_server.address());
+    m_form.reset(new TZPMainForm(TZPMainForm::Options{{}, false}));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+  }
+  void cleanupTestCase() { m_form.reset(); }
+
+  void placementAndEscape_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("lookup") << "zpResultsMemo"
+                            << "ResultsPanel";
+    QTest::newRow("translation") << "zpTranslationResult"
+                                 << "FromToPanel";
+  }
+  void placementAndEscape() {
+    QFETCH(QString, target);
+    QFETCH(QString, reference);
+    if (target == "zpTranslationResult") m_form->FromToItemClick();
+    auto* memo = m_form->findChild<QPlainTextEdit*>(target);
+    auto* ref = m_form->findChild<QWidget*>(reference);
+    QVERIFY(memo && ref);
+    m_server.reply = "210 all well\r\n";
+    QPoint shownAt;
+    bool visibleAfterEscape = false;
+    int ticks = 0;
+    QTimer ticker;  // the window's own timers keep running during the task
+    connect(&ticker, &QTimer::timeout, this, [&] {
+      ++ticks;
+      auto* dialog = m_form->findChild<TzpTaskDialog*>();
+      if (dialog && dialog->isVisible() && shownAt.isNull()) {
+        shownAt = dialog->pos();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        visibleAfterEscape = dialog->isVisible();
+      }
+    });
+    ticker.start(20);
+    m_form->RunDictTask("STATUS", {}, {}, memo);
+    ticker.stop();
+    QWidget* main = m_form->ZPMainPanel;
+    const QPoint expected =
+        m_form->mapToGlobal(QPoint(main->x() + ref->x() + (ref->width() - 250) / 2,
+                                   main->y() + ref->y() + (ref->height() - 125) / 2));
+    QCOMPARE(shownAt, expected);
+    QVERIFY(visibleAfterEscape);
+    QVERIFY(ticks >= 5);
+    QVERIFY(!m_form->findChild<TzpTaskDialog*>());
+    QCOMPARE(memo->toPlainText(), QStringLiteral("all well"));
+    m_form->LookUpItemClick();
+  }
+
+  void dialogLook() {
+    TzpTaskDialog dialog(m_form.get());
+    QCOMPARE(dialog.size(), QSize(250, 125));
+    QCOMPARE(dialog.StaticText1->text(), QStringLiteral("Please Wait..."));
+    QCOMPARE(dialog.StaticText1->geometry(), QRect(46, 46, 158, 33));
+  }
+
+  void silentServerClosesTheDialog() {
+    ZpDictConnection::setReadTimeoutMs(300);
+    m_server.reply.clear();
+    QElapsedTimer clock;
+    clock.start();
+    m_form->RunDictTask("STATUS", {}, {}, m_form->lookUpPage()->zpResultsMemo);
+    QVERIFY(clock.elapsed() < 3000);
+    QVERIFY(!m_form->findChild<TzpTaskDialog*>());
+    QCOMPARE(m_form->StatusText(),
+             QStringLiteral("Error: no answer from the server within 300 ms."));
+    ZpDictConnection::setReadTimeoutMs(ZpDictConnection::kDefaultReadTimeoutMs);
+  }
+
+  void serviceNamesAreCaseSensitive() {
+    // "getcurrency" is not the service task: it goes to the DICT server as a command.
+    m_server.reply = "500 unknown command\r\n";
+    m_server.delayMs = 0;
+    auto* memo = m_form->lookUpPage()->zpResultsMemo;
+    m_form->RunDictTask("getcurrency", {}, {}, memo);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Error: Syntax error, command not recognized"));
+  }
+
+  void wrappedHeaderInThePage() {
+    m_server.delayMs = 0;
+    m_server.reply =
+        "150 1 definitions retrieved\r\n151 \"apple\" fd \"A description that\r\n"
+        "wraps\"\r\napple\r\n.\r\n250 ok\r\n";
+    LookUpPage* page = m_form->lookUpPage();
+    m_form->RunDictTask({}, "\"apple\"", "*", page->zpResultsMemo);
+    QTreeWidget* tree = page->zpMainIndexTree;
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("FD"));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QCOMPARE(page->zpResultsMemo->toPlainText(), QStringLiteral("A description that wraps"));
+  }
+
+ private:
+  SlowServer m_server;
+  std::unique_ptr<ZpTestEnv> m_env;
+  std::unique_ptr<TZPMainForm> m_form;
+};
+
+QTEST_MAIN(TestTaskDialog)
+#include "tst_taskdialog.moc"
