@@ -188,6 +188,11 @@ void MoneyGroupsTest::addingSymbols() {
   QCOMPARE(TaskRequest.Command, QStringLiteral("StockQuote"));
   QCOMPARE(TaskRequest.Argument, QStringLiteral("IBM, "));
   QCOMPARE(TaskRequest.Target.data(), m_form->mathMoneyPage()->zpMiscellaneousMemo);
+  // Back in the field after the task, its failure stays on the status line.
+  m_form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_form));
+  QTRY_VERIFY(edit->hasFocus());
+  QCOMPARE(m_form->StatusText(), QStringLiteral("Error: Web Service Unavailable."));
   // With an empty list nothing happens.
   list->clear();
   ClearTaskRequest();

@@ -16,7 +16,7 @@ bool isEnter(const QKeyEvent* k) {
   return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }
 
-// Focus moved by the user inside the window, not by a window switch or a popup.
+// Focus moved inside the window, not by a window switch, a modal dialog or a popup.
 bool movedInside(QEvent* e) {
   const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
   return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
@@ -119,7 +119,8 @@ void InvestmentsGroup::zpInvestmentsListBoxEnter() {
 bool InvestmentsGroup::eventFilter(QObject* obj, QEvent* e) {
   if (obj == zpInvestmentEdit) {
     if (e->type() == QEvent::KeyPress) return zpInvestmentEditKeyDown(static_cast<QKeyEvent*>(e));
-    if (e->type() == QEvent::FocusIn)
+    // Coming back from the task dialog is no entry: its message stays on the status line.
+    if (e->type() == QEvent::FocusIn && movedInside(e))
       m_form->ShowStatus(QStringLiteral("ENTER = Add Item  Ctrl-ENTER = UpDate."));
     if (e->type() == QEvent::FocusOut && movedInside(e)) {
       m_form->ShowStatus(QString());
@@ -128,7 +129,7 @@ bool InvestmentsGroup::eventFilter(QObject* obj, QEvent* e) {
   } else if (obj == zpInvestmentsListBox) {
     if (e->type() == QEvent::KeyPress)
       return zpInvestmentsListBoxKeyDown(static_cast<QKeyEvent*>(e));
-    if (e->type() == QEvent::FocusIn) zpInvestmentsListBoxEnter();
+    if (e->type() == QEvent::FocusIn && movedInside(e)) zpInvestmentsListBoxEnter();
     if (e->type() == QEvent::FocusOut && movedInside(e)) {
       m_form->ShowStatus(QString());
       zpInvestmentsListBox->clearSelection();
