@@ -85,6 +85,11 @@ void PlacesPageTest::trees() {
   QCOMPARE(top, (QStringList{"Abbreviations", "Agreements", "Planet", "Oceans", "Organizations"}));
   QCOMPARE(info->topLevelItem(3)->childCount(), 5);
   QVERIFY(m_page->LocationsTreeView->hasFocus());
+  // A right click selects.
+  QTreeWidgetItem* planet = info->topLevelItem(2);
+  QTest::mouseClick(info->viewport(), Qt::RightButton, {}, info->visualItemRect(planet).center());
+  QCOMPARE(info->currentItem(), planet);
+  QVERIFY(planet->isSelected());
 }
 
 void PlacesPageTest::lookUps_data() {

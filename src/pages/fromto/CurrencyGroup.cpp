@@ -37,12 +37,14 @@ CurrencyGroup::CurrencyGroup(TZPMainForm* form, QWidget* parent)
   zpCurrencyResult->setObjectName(QStringLiteral("zpCurrencyResult"));
   zpCurrencyResult->setGeometry(358, 14, 180, 20);
   zpCurrencyResult->setAlignment(Qt::AlignCenter);
+  zpCurrencyResult->setTextFormat(Qt::PlainText);
   zpCurrencyResult->setFrameShape(QFrame::Box);
   zpCurrencyResult->setLineWidth(1);
   zpCurrencyResultDate = new QLabel(this);
   zpCurrencyResultDate->setObjectName(QStringLiteral("zpCurrencyResultDate"));
   zpCurrencyResultDate->setGeometry(358, 35, 180, 12);
   zpCurrencyResultDate->setAlignment(Qt::AlignCenter);
+  zpCurrencyResultDate->setTextFormat(Qt::PlainText);
   zpCurrencyResultDate->setFont(ZpForms::arial(9));
 
   for (QWidget* w :
