@@ -3,8 +3,11 @@
 
 class QLabel;
 class QObject;
+class QPlainTextEdit;
+class StockQuoteSoap;
 class TZPMainForm;
 class ZpShape;
+class ZpSoapTransport;
 
 // The modal "Please Wait..." dialog in which every network task runs. It starts its task
 // once it is on screen, cannot be cancelled, and closes when the task has ended.
@@ -29,6 +32,12 @@ class TzpTaskDialog : public QDialog {
   void RunStockQuote(const QString& argument, QObject* target);
   void RunGetCities(const QString& argument);
   void RunCongressMembers();
+  // Helpers of the service tasks.
+  void AddQuoteLine(StockQuoteSoap& binding, const QString& symbol, QPlainTextEdit* memo);
+  void ListHouseMembers(const QString& text);
+  void HTTPRIOAfterExecute(const QString& MethodName, QByteArray& SOAPResponse);
+  // The SOAP transport of the CongressMembers task; made on first use, lives with the dialog.
+  ZpSoapTransport* HTTPRIO = nullptr;
 
   TZPMainForm* form() const { return m_form; }
 

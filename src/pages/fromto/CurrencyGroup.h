@@ -6,14 +6,18 @@ class QLabel;
 class QLineEdit;
 class TZPMainForm;
 
-// The Currency group of the From / To page.
+// The Currency group of the From / To page: an amount converted between two currencies at
+// the rate of the CurrencyConvertor service.
 class CurrencyGroup : public QGroupBox {
   Q_OBJECT
  public:
   CurrencyGroup(TZPMainForm* form, QWidget* parent);
+  // Start-up: the 151 currencies into both lists.
   void BuildTable();
   // After the page is shown: the result and its date cleared, the amount focused.
   void AfterOpen();
+  // Hands the "GetCurrency" task to the wait dialog; a list without a selection starts none.
+  void StartCurrencyConversion();
 
   QLineEdit* zpInitialCurrencyValue;
   QComboBox* zpFromCurrencyComboBox;
@@ -21,6 +25,10 @@ class CurrencyGroup : public QGroupBox {
   QLabel* zpCurrencyResult;
   QLabel* zpCurrencyResultDate;
 
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
  private:
+  void AnyCurrencyControlExit();
   TZPMainForm* m_form;
 };

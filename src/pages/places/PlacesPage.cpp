@@ -1,22 +1,264 @@
 #include "pages/places/PlacesPage.h"
 
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "common/TaskRequest.h"
+#include "common/ZpCountries.h"
+#include "common/ZpStateCodes.h"
 #include "shell/TZPMainForm.h"
+
+namespace {
+const int kNarrowLeft = 148, kNarrowWidth = 410, kWideLeft = 5, kWideWidth = 555;
+const int kFrameTop = 6, kFrameHeight = 257, kStripHeight = 11, kMemoHeight = 242;
+
+// Nodes sort by their text, letter case ignored.
+class PlaceNode : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  bool operator<(const QTreeWidgetItem& other) const override {
+    return text(0).compare(other.text(0), Qt::CaseInsensitive) < 0;
+  }
+};
+
+QTreeWidget* makeTree(QWidget* parent, const QString& name, const QRect& geometry) {
+  auto* tree = new QTreeWidget(parent);
+  tree->setObjectName(name);
+  tree->setGeometry(geometry);
+  tree->setHeaderHidden(true);
+  tree->setColumnCount(1);
+  tree->setIndentation(19);
+  tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  return tree;
+}
+
+bool isEnter(const QKeyEvent* k) {
+  return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+}  // namespace
 
 PlacesPage::PlacesPage(TZPMainForm* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("PlacesPanel"), QPoint(8, 200), parent) {
-  LocationsTreeView = new QTreeWidget(this);
-  LocationsTreeView->setObjectName(QStringLiteral("LocationsTreeView"));
-  GlobalInfoTreeView = new QTreeWidget(this);
-  GlobalInfoTreeView->setObjectName(QStringLiteral("GlobalInfoTreeView"));
+  zpLocationsGroupBox = new QGroupBox(QStringLiteral(" Locations:"), this);
+  zpLocationsGroupBox->setObjectName(QStringLiteral("zpLocationsGroupBox"));
+  zpLocationsGroupBox->setGeometry(5, 0, 139, 155);
+  LocationsTreeView =
+      makeTree(zpLocationsGroupBox, QStringLiteral("LocationsTreeView"), QRect(4, 17, 129, 131));
+
+  zpOtherInfoGroupBox = new QGroupBox(QStringLiteral(" Global Info: "), this);
+  zpOtherInfoGroupBox->setObjectName(QStringLiteral("zpOtherInfoGroupBox"));
+  zpOtherInfoGroupBox->setGeometry(5, 157, 139, 106);
+  GlobalInfoTreeView =
+      makeTree(zpOtherInfoGroupBox, QStringLiteral("GlobalInfoTreeView"), QRect(4, 14, 129, 86));
+  for (const char* topic : {"Abbreviations", "Agreements", "Planet", "Oceans", "Organizations"}) {
+    auto* node = new PlaceNode(GlobalInfoTreeView, QStringList{QLatin1String(topic)});
+    if (QLatin1String(topic) == QLatin1String("Oceans"))
+      for (const char* ocean : {"Arctic", "Atlantic", "Indian", "Pacific", "Southern"})
+        new PlaceNode(node, QStringList{QLatin1String(ocean)});
+  }
+
+  FramePanel = new QWidget(this);
+  FramePanel->setObjectName(QStringLiteral("FramePanel"));
+  FramePanel->setGeometry(kNarrowLeft, kFrameTop, kNarrowWidth, kFrameHeight);
+  ExpandButtonPanel = new QWidget(FramePanel);
+  ExpandButtonPanel->setObjectName(QStringLiteral("ExpandButtonPanel"));
+  ExpandButtonPanel->setGeometry(0, 0, kNarrowWidth, kStripHeight);
+  zpPlacesButtonImage = new QLabel(ExpandButtonPanel);
+  zpPlacesButtonImage->setObjectName(QStringLiteral("zpPlacesButtonImage"));
+  zpPlacesButtonImage->setAlignment(Qt::AlignCenter);
+  zpPlacesButtonImage->setCursor(Qt::PointingHandCursor);
+  zpPlacesButtonImage->installEventFilter(this);
+  zpPlacesMemo = new QPlainTextEdit(FramePanel);
+  zpPlacesMemo->setObjectName(QStringLiteral("zpPlacesMemo"));
+  zpPlacesMemo->setReadOnly(true);
+  zpPlacesMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  zpPlacesMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setPointSize(8);
+  courier.setStyleHint(QFont::TypeWriter);
+  zpPlacesMemo->setFont(courier);
+  zpPlacesMemo->setGeometry(0, kFrameHeight - kMemoHeight, kNarrowWidth, kMemoHeight);
+  zpPlacesMemo->installEventFilter(this);
+  FramePanel->setEnabled(false);
+  SetPlacesViewExpanded(false);
+
+  LocationsTreeView->installEventFilter(this);
+  GlobalInfoTreeView->installEventFilter(this);
+  connect(LocationsTreeView, &QTreeWidget::itemCollapsed, this,
+          &PlacesPage::LocationsTreeViewCollapsed);
 }
 
-void PlacesPage::BuildCountryTree() {}
+void PlacesPage::BuildCountryTree() {
+  LocationsTreeView->clear();
+  QTreeWidgetItem* unitedStates = nullptr;
+  for (const QString& country : ZpCountries::names()) {
+    auto* node = new PlaceNode(LocationsTreeView, QStringList{country});
+    if (country == QLatin1String("United States")) unitedStates = node;
+  }
+  if (!unitedStates) return;
+  for (const QString& state : ZpStateCodes::names())
+    new PlaceNode(unitedStates, QStringList{state});
+  LocationsTreeView->setCurrentItem(unitedStates);
+}
+
+QTreeWidgetItem* PlacesPage::AddChildNode(QTreeWidgetItem* parent, const QString& text) {
+  return new PlaceNode(parent, QStringList{text});
+}
+
+void PlacesPage::SortLocations() {
+  LocationsTreeView->setSortingEnabled(true);
+  LocationsTreeView->sortItems(0, Qt::AscendingOrder);
+}
+
+void PlacesPage::LocationsTreeViewCollapsed(QTreeWidgetItem* node) {
+  if (node && node->parent() && node->parent()->text(0) == QLatin1String("United States"))
+    qDeleteAll(node->takeChildren());
+}
 
 void PlacesPage::CollapseAll() {
+  // collapseAll() reports no single node, so the cities go here.
+  for (int i = 0; i < LocationsTreeView->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* top = LocationsTreeView->topLevelItem(i);
+    for (int j = 0; j < top->childCount(); ++j) LocationsTreeViewCollapsed(top->child(j));
+  }
   LocationsTreeView->collapseAll();
   GlobalInfoTreeView->collapseAll();
 }
 
-void PlacesPage::SetPlacesViewExpanded(bool) {}
+bool PlacesPage::PlacesViewExpanded() const {
+  return zpPlacesButtonImage->x() == 0;
+}
+
+void PlacesPage::SetPlacesViewExpanded(bool expanded) {
+  zpLocationsGroupBox->setVisible(!expanded);
+  zpOtherInfoGroupBox->setVisible(!expanded);
+  const int width = expanded ? kWideWidth : kNarrowWidth;
+  FramePanel->setGeometry(expanded ? kWideLeft : kNarrowLeft, kFrameTop, width, kFrameHeight);
+  ExpandButtonPanel->setGeometry(0, 0, width, kStripHeight);
+  zpPlacesMemo->setGeometry(0, kFrameHeight - kMemoHeight, width, kMemoHeight);
+  FramePanel->raise();
+  const QList<QPixmap>& images = form()->zpImageList;
+  if (images.size() > 3) zpPlacesButtonImage->setPixmap(images[expanded ? 2 : 3]);
+  zpPlacesButtonImage->setGeometry(expanded ? 0 : width - 15, (kStripHeight - 9) / 2, 15, 9);
+}
+
+void PlacesPage::RunGetCitiesTask(const QString& state) {
+  ClearTaskRequest();
+  TaskRequest.Command = QStringLiteral("GetCities");
+  TaskRequest.Argument = state;
+  form()->ShowTaskDialog(zpPlacesMemo);
+}
+
+void PlacesPage::RunCongressMembersTask(const QString& state) {
+  ClearTaskRequest();
+  TaskRequest.Command = QStringLiteral("CongressMembers");
+  TaskRequest.Argument = state;
+  TaskRequest.Target = zpPlacesMemo;
+  form()->ShowTaskDialog(zpPlacesMemo);
+}
+
+void PlacesPage::LookUpLocation() {
+  QTreeWidgetItem* node = LocationsTreeView->currentItem();
+  if (!node) return;
+  FramePanel->setEnabled(true);
+  const QString text = node->text(0);
+  const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+  QTreeWidgetItem* parent = node->parent();
+  if (!parent) {
+    form()->RunDictTask(QString(), quoted, QStringLiteral("world02"), zpPlacesMemo);
+  } else if (parent->parent()) {
+    form()->RunDictTask(QString(), quoted, QStringLiteral("gaz-place"), zpPlacesMemo);
+    NarrowToCity(text + QLatin1String(", ") + ZpStateCodes::codeOf(parent->text(0)));
+  } else if (node->childCount() > 0) {
+    RunCongressMembersTask(text);
+  } else {
+    RunGetCitiesTask(text);
+  }
+}
+
+void PlacesPage::NarrowToCity(const QString& key) {
+  const QStringList lines = zpPlacesMemo->toPlainText().split(QLatin1Char('\n'));
+  int first = -1;
+  for (int i = 0; i < lines.size(); ++i)
+    if (lines[i].contains(key)) {
+      first = i;
+      break;
+    }
+  if (first < 0) return;
+  QString text;
+  for (int i = first; i < first + 11; ++i)
+    text += (i < lines.size() ? lines[i] : QString()) + QLatin1Char('\n');
+  zpPlacesMemo->clear();
+  zpPlacesMemo->setPlainText(text);
+}
+
+void PlacesPage::LookUpGlobalInfo() {
+  QTreeWidgetItem* node = GlobalInfoTreeView->currentItem();
+  if (!node) return;
+  const QString name = node->text(0);
+  QString text;
+  if (node->parent())
+    text = name + QLatin1Char(' ') + QLatin1String("Ocean");
+  else if (name == QLatin1String("Planet"))
+    text = QStringLiteral("World");
+  else if (name == QLatin1String("Abbreviations"))
+    text = QStringLiteral("Abbreviations");
+  else if (name == QLatin1String("Agreements"))
+    text = QStringLiteral("Selected International Environmental Agreements");
+  else if (name == QLatin1String("Organizations"))
+    text = QStringLiteral("International Organizations and Groups");
+  if (text.isEmpty()) return;
+  FramePanel->setEnabled(true);
+  form()->RunDictTask(QString(), QLatin1Char('"') + text + QLatin1Char('"'),
+                      QStringLiteral("world02"), zpPlacesMemo);
+}
+
+void PlacesPage::zpPlacesMemoEnter() {
+  form()->ShowStatus(
+      QStringLiteral("Click the blue arrow or press Ctrl-ENTER to expand/contract the view."));
+}
+
+void PlacesPage::zpPlacesMemoExit() {
+  zpPlacesMemo->clear();
+  form()->ShowStatus(QString());
+  FramePanel->setEnabled(false);
+}
+
+bool PlacesPage::eventFilter(QObject* obj, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (isEnter(k)) {
+      const bool ctrl = k->modifiers() & Qt::ControlModifier;
+      if (obj == zpPlacesMemo && ctrl) {
+        SetPlacesViewExpanded(!PlacesViewExpanded());
+        return true;
+      }
+      if (obj == LocationsTreeView && !ctrl) {
+        LookUpLocation();
+        return true;
+      }
+      if (obj == GlobalInfoTreeView && !ctrl) {
+        LookUpGlobalInfo();
+        return true;
+      }
+    }
+  } else if (obj == zpPlacesButtonImage && e->type() == QEvent::MouseButtonRelease) {
+    if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+      SetPlacesViewExpanded(!PlacesViewExpanded());
+    return true;
+  } else if (obj == zpPlacesMemo && e->type() == QEvent::FocusIn) {
+    zpPlacesMemoEnter();
+  } else if (obj == zpPlacesMemo && e->type() == QEvent::FocusOut) {
+    // Only a move of the focus inside the window leaves the memo, not a switch of windows.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) zpPlacesMemoExit();
+  }
+  return ZpPage::eventFilter(obj, e);
+}

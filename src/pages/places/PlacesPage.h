@@ -1,19 +1,51 @@
 #pragma once
 #include "shell/ZpPage.h"
 
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
-// The Places page: countries, states and topics looked up in the fact book and gazetteer.
+// The Places page: countries, states and topics looked up in the fact book and gazetteer,
+// and a state's cities and House members from the web services.
 class PlacesPage : public ZpPage {
   Q_OBJECT
  public:
   PlacesPage(TZPMainForm* form, QWidget* parent);
 
   void BuildCountryTree();
-  // Leaving the page: both trees fully collapsed.
+  // Leaving the page: both trees fully collapsed, every loaded list of cities dropped.
   void CollapseAll();
   void SetPlacesViewExpanded(bool expanded);
+  bool PlacesViewExpanded() const;
 
+  // Enter in the trees.
+  void LookUpLocation();
+  void LookUpGlobalInfo();
+  void RunGetCitiesTask(const QString& state);
+  void RunCongressMembersTask(const QString& state);
+
+  // Used by the GetCities task.
+  QTreeWidgetItem* AddChildNode(QTreeWidgetItem* parent, const QString& text);
+  // Sorting switched on: the locations tree by node text from now on.
+  void SortLocations();
+
+  QGroupBox* zpLocationsGroupBox;
   QTreeWidget* LocationsTreeView;
+  QGroupBox* zpOtherInfoGroupBox;
   QTreeWidget* GlobalInfoTreeView;
+  QWidget* FramePanel;
+  QWidget* ExpandButtonPanel;
+  QLabel* zpPlacesButtonImage;
+  QPlainTextEdit* zpPlacesMemo;
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+ private:
+  void LocationsTreeViewCollapsed(QTreeWidgetItem* node);
+  void NarrowToCity(const QString& key);
+  void zpPlacesMemoEnter();
+  void zpPlacesMemoExit();
 };

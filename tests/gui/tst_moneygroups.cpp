@@ -1,0 +1,269 @@
+// The Currency group of the From / To page and the Investments group of Math & Money:
+// their keys, focus rules and saved selections.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include "ZpTestEnv.h"
+#include "common/TaskRequest.h"
+#include "pages/fromto/CurrencyGroup.h"
+#include "pages/fromto/FromToPage.h"
+#include "pages/mathmoney/InvestmentsGroup.h"
+#include "pages/mathmoney/MathMoneyPage.h"
+#include "shell/TZPMainForm.h"
+
+class MoneyGroupsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void currencyLists();
+  void amountField_data();
+  void amountField();
+  void leavingAnEmptyAmount();
+  void enterOnTheLists();
+  void pageOpeningClears();
+  void savedSelectionOutsideTheList();
+  void addingSymbols();
+  void investmentFocusAndStatus();
+  void deletingSymbols();
+  void savedList();
+
+ private:
+  ZpTestEnv* m_env = nullptr;
+  TZPMainForm* m_form = nullptr;
+  CurrencyGroup* m_cur = nullptr;
+  InvestmentsGroup* m_inv = nullptr;
+};
+
+void MoneyGroupsTest::initTestCase() {
+  m_env = new ZpTestEnv;
+  m_env->setSetting(QStringLiteral("fromCurrencyIndex"), 139);
+  m_env->setSetting(QStringLiteral("toCurrencyIndex"), 42);
+  for (const char* s :
+       {"CurrencyServiceUrl", "ZipServiceUrl", "StockServiceUrl", "CongressWsdlUrl"})
+    m_env->setSetting(QLatin1String(s), QStringLiteral("http://127.0.0.1:1/x.asmx"));
+  m_form = new TZPMainForm(TZPMainForm::Options{{}, false});
+  m_cur = m_form->fromToPage()->currency();
+  m_inv = m_form->mathMoneyPage()->investments();
+  m_form->ShowAndFocus();
+  QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void MoneyGroupsTest::cleanupTestCase() {
+  delete m_form;
+  delete m_env;
+}
+
+void MoneyGroupsTest::init() {
+  ClearTaskRequest();
+  TaskRequest.Command = QStringLiteral("untouched");
+  m_form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void MoneyGroupsTest::currencyLists() {
+  for (QComboBox* c : {m_cur->zpFromCurrencyComboBox, m_cur->zpToCurrencyComboBox}) {
+    QCOMPARE(c->count(), 151);
+    QCOMPARE(c->itemText(0), QStringLiteral("AFGHANISTAN AFGHANI"));
+    QCOMPARE(c->itemText(129), QStringLiteral("TURKEY LIRA"));
+    QCOMPARE(c->itemText(150), QStringLiteral("ZIMBABWE DOLLAR"));
+  }
+  // The saved selections, applied at start-up.
+  QCOMPARE(m_cur->zpFromCurrencyComboBox->currentText(), QStringLiteral("U.S. DOLLAR"));
+  QCOMPARE(m_cur->zpToCurrencyComboBox->currentText(), QStringLiteral("EURO"));
+  QCOMPARE(m_cur->zpInitialCurrencyValue->text(), QStringLiteral("1"));
+  QCOMPARE(m_cur->title(), QStringLiteral(" Currency: "));
+}
+
+void MoneyGroupsTest::amountField_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("digits") << "42"
+                          << "42";
+  QTest::newRow("letters and signs dropped") << "4a-2.x"
+                                             << "42";
+  QTest::newRow("at most four") << "123456"
+                                << "1234";
+  QTest::newRow("leading zeros go") << "0070"
+                                    << "70";
+  QTest::newRow("a lone zero empties") << "0"
+                                       << "";
+}
+
+void MoneyGroupsTest::amountField() {
+  QFETCH(QString, typed);
+  QFETCH(QString, text);
+  m_form->FromToItemClick();
+  QLineEdit* amount = m_cur->zpInitialCurrencyValue;
+  amount->clear();
+  QTest::keyClicks(amount, typed);
+  QCOMPARE(amount->text(), text);
+  QTest::keyClick(amount, Qt::Key_Backspace);
+  QCOMPARE(amount->text(), text.chopped(text.isEmpty() ? 0 : 1));
+}
+
+void MoneyGroupsTest::leavingAnEmptyAmount() {
+  m_form->FromToItemClick();
+  QLineEdit* amount = m_cur->zpInitialCurrencyValue;
+  QVERIFY(amount->hasFocus());
+  amount->clear();
+  m_cur->zpCurrencyResult->setText(QStringLiteral("1 U.S. DOLLAR = 0.5 EURO"));
+  m_cur->zpCurrencyResultDate->setText(QStringLiteral("12/24/26  3:05 pm"));
+  QTest::keyClick(amount, Qt::Key_0);
+  QCOMPARE(amount->text(), QString());
+  // Enter with nothing to convert sends no request.
+  QTest::keyClick(amount, Qt::Key_Return);
+  QCOMPARE(TaskRequest.Command, QStringLiteral("GetCurrency"));
+  QCOMPARE(m_form->StatusText(), QString());
+  m_form->activateWindow();  // back from the task dialog
+  QVERIFY(QTest::qWaitForWindowActive(m_form));
+  QTest::keyClick(amount, Qt::Key_Tab);
+  QCOMPARE(amount->text(), QStringLiteral("1"));
+  QCOMPARE(m_cur->zpCurrencyResultDate->text(), QString());
+  QCOMPARE(m_cur->zpCurrencyResult->text(), QStringLiteral("1 U.S. DOLLAR = 0.5 EURO"));
+}
+
+void MoneyGroupsTest::enterOnTheLists() {
+  m_form->FromToItemClick();
+  QComboBox* to = m_cur->zpToCurrencyComboBox;
+  to->setFocus();
+  to->showPopup();
+  QTRY_VERIFY(to->view()->isVisible());
+  QTest::keyClick(to->view(), Qt::Key_Return);
+  QTRY_VERIFY(!to->view()->isVisible());
+  QCOMPARE(TaskRequest.Command, QStringLiteral("untouched"));
+  QCOMPARE(to->currentText(), QStringLiteral("EURO"));
+  QTest::keyClick(to, Qt::Key_Return);
+  QCOMPARE(TaskRequest.Command, QStringLiteral("GetCurrency"));
+  QCOMPARE(m_form->StatusText(), QStringLiteral("Error: Web Service Unavailable."));
+}
+
+void MoneyGroupsTest::pageOpeningClears() {
+  m_cur->zpCurrencyResult->setText(QStringLiteral("something"));
+  m_cur->zpCurrencyResultDate->setText(QStringLiteral("then"));
+  m_form->LookUpItemClick();
+  m_form->FromToItemClick();
+  QCOMPARE(m_cur->zpCurrencyResult->text(), QString());
+  QCOMPARE(m_cur->zpCurrencyResultDate->text(), QString());
+  QVERIFY(m_cur->zpInitialCurrencyValue->hasFocus());
+}
+
+void MoneyGroupsTest::savedSelectionOutsideTheList() {
+  // A list without a selection starts no conversion.
+  m_form->FromToItemClick();
+  m_cur->zpFromCurrencyComboBox->setCurrentIndex(-1);
+  QTest::keyClick(m_cur->zpInitialCurrencyValue, Qt::Key_Return);
+  QCOMPARE(TaskRequest.Command, QStringLiteral("untouched"));
+  m_cur->zpFromCurrencyComboBox->setCurrentIndex(139);
+}
+
+void MoneyGroupsTest::addingSymbols() {
+  m_form->MiscellaneousItemClick();
+  QLineEdit* edit = m_inv->zpInvestmentEdit;
+  QListWidget* list = m_inv->zpInvestmentsListBox;
+  list->clear();
+  QVERIFY(edit->hasFocus());
+  QTest::keyClicks(edit, QStringLiteral("ibm"));
+  QCOMPARE(edit->text(), QStringLiteral("IBM"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(list->count(), 1);
+  QCOMPARE(list->currentItem()->text(), QStringLiteral("IBM"));
+  QCOMPARE(edit->text(), QString());
+  QTest::keyClicks(edit, QStringLiteral("IBM"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(list->count(), 1);
+  QCOMPARE(edit->text(), QString());
+  QTest::keyClicks(edit, QStringLiteral("GE"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(list->count(), 1);
+  QCOMPARE(edit->text(), QStringLiteral("GE"));
+  // Ctrl+Enter with items starts the quotes.
+  QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+  QCOMPARE(TaskRequest.Command, QStringLiteral("StockQuote"));
+  QCOMPARE(TaskRequest.Argument, QStringLiteral("IBM, "));
+  QCOMPARE(TaskRequest.Target.data(), m_form->mathMoneyPage()->zpMiscellaneousMemo);
+  // Back in the field after the task, its failure stays on the status line.
+  m_form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_form));
+  QTRY_VERIFY(edit->hasFocus());
+  QCOMPARE(m_form->StatusText(), QStringLiteral("Error: Web Service Unavailable."));
+  // With an empty list nothing happens.
+  list->clear();
+  ClearTaskRequest();
+  TaskRequest.Command = QStringLiteral("untouched");
+  m_form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_form));
+  QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+  QCOMPARE(TaskRequest.Command, QStringLiteral("untouched"));
+  edit->clear();
+}
+
+void MoneyGroupsTest::investmentFocusAndStatus() {
+  m_form->LookUpItemClick();
+  m_form->MiscellaneousItemClick();
+  QLineEdit* edit = m_inv->zpInvestmentEdit;
+  QListWidget* list = m_inv->zpInvestmentsListBox;
+  QCOMPARE(m_form->StatusText(), QStringLiteral("ENTER = Add Item  Ctrl-ENTER = UpDate."));
+  // Tabbing into an empty list moves straight on.
+  list->clear();
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QTRY_VERIFY(!list->hasFocus() && !edit->hasFocus());
+  QCOMPARE(m_form->StatusText(), QString());
+
+  m_form->mathMoneyPage()->SetInvestmentListText(QStringLiteral("IBM, MSFT, "));
+  m_form->LookUpItemClick();
+  m_form->MiscellaneousItemClick();
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QVERIFY(list->hasFocus());
+  QCOMPARE(m_form->StatusText(), QStringLiteral("Ctrl-DELETE = delete item."));
+  QCOMPARE(list->currentRow(), 0);
+  QVERIFY(list->item(0)->isSelected());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  QCOMPARE(edit->text(), QStringLiteral("MSFT"));
+  QTest::keyClick(list, Qt::Key_Tab);
+  QVERIFY(!list->hasFocus());
+  QCOMPARE(m_form->StatusText(), QString());
+  QVERIFY(list->selectedItems().isEmpty());
+  edit->clear();
+}
+
+void MoneyGroupsTest::deletingSymbols() {
+  m_form->mathMoneyPage()->SetInvestmentListText(QStringLiteral("IBM, MSFT, GE, "));
+  m_form->MiscellaneousItemClick();
+  QListWidget* list = m_inv->zpInvestmentsListBox;
+  QLineEdit* edit = m_inv->zpInvestmentEdit;
+  list->setFocus();
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Delete, Qt::ControlModifier);
+  QCOMPARE(list->count(), 2);
+  QCOMPARE(list->currentItem()->text(), QStringLiteral("MSFT"));
+  QCOMPARE(edit->text(), QStringLiteral("MSFT"));
+  list->setCurrentRow(1);
+  QTest::keyClick(list, Qt::Key_Delete, Qt::ControlModifier);
+  QCOMPARE(list->currentItem()->text(), QStringLiteral("MSFT"));
+  QTest::keyClick(list, Qt::Key_Delete);  // without Ctrl: nothing
+  QCOMPARE(list->count(), 1);
+  QTest::keyClick(list, Qt::Key_Delete, Qt::ControlModifier);
+  QCOMPARE(list->count(), 0);
+  QCOMPARE(edit->text(), QString());
+  QVERIFY(edit->hasFocus());
+}
+
+void MoneyGroupsTest::savedList() {
+  m_form->mathMoneyPage()->SetInvestmentListText(QStringLiteral("IBM, MSFT, "));
+  QListWidget* list = m_inv->zpInvestmentsListBox;
+  QCOMPARE(list->count(), 2);
+  QCOMPARE(list->item(0)->text(), QStringLiteral("IBM"));
+  QCOMPARE(list->item(1)->text(), QStringLiteral("MSFT"));
+  QCOMPARE(m_form->mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
+}
+
+QTEST_MAIN(MoneyGroupsTest)
+#include "tst_moneygroups.moc"
