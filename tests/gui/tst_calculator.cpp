@@ -207,7 +207,8 @@ void TestCalculator::typedKeyShowsItsPressedLookDuringThePause() {
 void TestCalculator::focusHighlightsTheDisplayAndShowsTheKeys() {
   type(QStringLiteral("42"));
   QVERIFY(!m_calc->newEntry());
-  m_page->zpInvestmentEdit()->setFocus();
+  // Leaving the investment field would reset the calculator, so focus the tape instead.
+  m_page->zpMiscellaneousMemo->setFocus();
   QVERIFY(!m_calc->newEntry());
   QCOMPARE(m_calc->zpCalcDisplay->palette().color(QPalette::Window), ZpColors::window());
   m_form->ShowStatus(QString());

@@ -92,7 +92,8 @@ class TestHelp : public QObject {
     // Show the page that holds it, as the page buttons do.
     for (ZpPage* page : form.Pages())
       if (page->isAncestorOf(w)) form.ShowPage(page);
-    w->setEnabled(true);
+    // Some controls sit in panels that are disabled until used (the Places memo's frame).
+    for (QWidget* p = w; p && p != &form; p = p->parentWidget()) p->setEnabled(true);
     w->setFocusPolicy(Qt::StrongFocus);
     w->setFocus();
     QWidget* focused = form.focusWidget();
