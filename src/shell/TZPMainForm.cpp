@@ -697,7 +697,8 @@ bool TZPMainForm::FormKeyDown(QWidget* focused, QKeyEvent* e) {
   if (key == Qt::Key_F1) {
     const bool ctrlShift = (mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier);
     if (ctrlShift && combo && combo == m_lookUp->zpLookUpComboBox) {
-      dictCommandsPopupMenu->popup(QPoint(geometry().x() + 25, geometry().y() + combo->y()));
+      const int comboTop = combo->mapTo(m_lookUp, QPoint(0, 0)).y();
+      dictCommandsPopupMenu->popup(QPoint(geometry().x() + 25, geometry().y() + comboTop));
     } else {
       RunPanelCommand(HelpButtonPanel);
     }
