@@ -140,9 +140,7 @@ void TZPMainForm::BuildFrame() {
   messagePanelShape->setObjectName(QStringLiteral("messagePanelShape"));
   messagePanelShape->setPenVisible(false);
   messagePanelShape->setGeometry(zpMessagePanel->rect());
-  connect(messagePanelShape, &ZpShape::mousePressed, this, [this](Qt::MouseButton b) {
-    if (b == Qt::LeftButton) StartDrag();
-  });
+  messagePanelShape->installEventFilter(this);
 
   DoneButtonPanel =
       new ZpButtonPanel(QStringLiteral("DoneButtonPanel"), QStringLiteral("ESC = DONE"), this);
@@ -550,8 +548,32 @@ void TZPMainForm::paintEvent(QPaintEvent* e) {
   QWidget::paintEvent(e);
 }
 
-void TZPMainForm::StartDrag() {
-  if (QWindow* w = windowHandle()) w->startSystemMove();
+bool TZPMainForm::StartDrag() {
+  QWindow* w = windowHandle();
+  return w && w->startSystemMove();
+}
+
+// AnyZPMainFormMouseDown and the moves that follow it. The platform moves the window when it
+// can; where it cannot (a desktop without that service), the window follows the mouse.
+bool TZPMainForm::DragHandleEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() == Qt::LeftButton && !StartDrag()) {
+        m_dragOffset = m->globalPosition().toPoint() - pos();
+        m_dragging = true;
+      }
+      return true;
+    }
+    case QEvent::MouseMove:
+      if (m_dragging) move(static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - m_dragOffset);
+      return true;
+    case QEvent::MouseButtonRelease:
+      m_dragging = false;
+      return true;
+    default:
+      return false;
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -636,10 +658,8 @@ void TZPMainForm::PlacesItemClick() {
 // Keys
 
 bool TZPMainForm::eventFilter(QObject* obj, QEvent* e) {
-  if (obj == ZPNameImage && e->type() == QEvent::MouseButtonPress) {
-    if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) StartDrag();
-    return true;
-  }
+  if (obj == ZPNameImage || obj == messagePanelShape)
+    if (DragHandleEvent(e)) return true;
   if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(obj);
   if (w->window() != this) return false;

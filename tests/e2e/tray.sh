@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under its own X server with a tray host: nothing but a tray icon at
 # start, a click shows the window at the right edge above the bottom of the screen, Alt +
-# letter switches pages, Escape hides, a second start shows the running window, "Exit" in
+# letter switches pages, the title drags the window, Escape hides, a second start shows the running window, "Exit" in
 # the tray menu ends the program and saves ZPActive=0 with the position of the last hide.
 # Without the tray host the window shows at start-up. Exit code 77: tools missing (skip).
 set -uo pipefail
@@ -128,6 +128,18 @@ echo "pixels changed by Alt+N: $(differs lookup notes), by Alt+L back: $(differs
 [ "$(differs lookup notes)" -gt 300 ] || fail "Alt+N did not change the page"
 [ "$(differs lookup lookup2)" -lt 300 ] || fail "Alt+L did not bring LookUp back"
 
+# Dragging the painted title moves the window.
+xdotool mousemove $((wx + 22)) $((wy + 235)) mousedown 1
+sleep 0.2
+xdotool mousemove $((wx + 12)) $((wy + 225))
+sleep 0.2
+xdotool mousemove $((wx - 78)) $((wy + 135))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+read -r dx dy _ _ < <(geometry "$win")
+[ "$dx,$dy" = "$((wx - 100)),$((wy - 100))" ] || fail "dragging the title moved the window to $dx,$dy"
+
 # Escape hides; a second start shows the running window and ends at once.
 xdotool key Escape
 until_ok 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "Escape did not hide"
@@ -159,6 +171,6 @@ sleep 0.3
 xdotool click 1
 until_ok 100 stopped "$zp" || fail "Exit did not end the program"
 grep -q '^ZPActive=0' "$settings" || fail "ZPActive is not 0 after Exit"
-grep -q "^DialogLeft=$wx\$" "$settings" || fail "DialogLeft is not the position of the last hide"
-grep -q "^DialogTop=$wy\$" "$settings" || fail "DialogTop is not the position of the last hide"
+grep -q "^DialogLeft=$dx\$" "$settings" || fail "DialogLeft is not the position of the last hide"
+grep -q "^DialogTop=$dy\$" "$settings" || fail "DialogTop is not the position of the last hide"
 echo "PASS"
