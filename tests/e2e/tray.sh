@@ -116,17 +116,15 @@ differs() {  # number of differing pixels between two shots
   compare -metric AE -fuzz 5% "$work/$1.png" "$work/$2.png" null: 2>&1 | awk '{print int($1)}'
 }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-sleep 0.3
+sleep 0.5
 shot lookup
+page_changed() { shot now && [ "$(differs lookup now)" -gt 300 ]; }
+page_back() { shot now && [ "$(differs lookup now)" -lt 300 ]; }
 xdotool key --clearmodifiers alt+n
-sleep 0.5
-shot notes
+until_ok 50 page_changed || fail "Alt+N did not change the page"
+echo "pixels changed by Alt+N: $(differs lookup now)"
 xdotool key --clearmodifiers alt+l
-sleep 0.5
-shot lookup2
-echo "pixels changed by Alt+N: $(differs lookup notes), by Alt+L back: $(differs lookup lookup2)"
-[ "$(differs lookup notes)" -gt 300 ] || fail "Alt+N did not change the page"
-[ "$(differs lookup lookup2)" -lt 300 ] || fail "Alt+L did not bring LookUp back"
+until_ok 50 page_back || fail "Alt+L did not bring LookUp back"
 
 # Dragging the painted title moves the window.
 xdotool mousemove $((wx + 22)) $((wy + 235)) mousedown 1
