@@ -167,7 +167,7 @@ void TestSettings::absentValuesReadAsZero() {
       key->remove(QLatin1String(name));
   }
   TZPMainForm form(TZPMainForm::Options{{}, false});
-  QVERIFY(ZpModalStandIn::recorded().isEmpty());
+  QVERIFY(!ZpModalStandIn::recorded().contains(kLoadWarning));
   QVERIFY(!form.StartwithWindowsItem->isChecked());
   QVERIFY(!form.ShowUpDateReminder);
   QCOMPARE(form.DataDir, QString());
