@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or $ZP_BUILD_DIR).
+# Configures and builds the project into build/ (or $ZP_BUILD_DIR), with $ZP_JOBS jobs
+# (default: every core). A build folder configured before keeps its build type.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZP_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if [ -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" >/dev/null
+else
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j"${ZP_JOBS:-$(nproc)}"

@@ -1,16 +1,20 @@
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 #include "shell/TZPMainForm.h"
 
 namespace {
-// One instance per user: a second start asks the running one to show its window.
+// One instance per user and settings folder: a second start asks the running one to show
+// its window. The settings folder is part of the name so that a checkout's own run (and
+// every test) has an instance of its own.
 QString instanceName() {
-  QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
-  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  return QStringLiteral("ZorvikPad-%1-%2")
-      .arg(user, QString::number(qHash(config), 16));
+  const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  const QByteArray hash = QCryptographicHash::hash(config, QCryptographicHash::Sha1).toHex();
+  return QStringLiteral("ZorvikPad-%1-%2").arg(user, QString::fromLatin1(hash.left(12)));
 }
 
 bool askRunningInstance(const QString& name) {
@@ -22,13 +26,20 @@ bool askRunningInstance(const QString& name) {
   socket.disconnectFromServer();
   return true;
 }
+
+// ZP_QUIT_WHEN_IDLE=1: quit as soon as the event loop has gone idle once after start-up
+// (with the tray icon shown). Used by bench/startup.sh to measure start-up.
+void quitWhenIdleIfAsked() {
+  if (qEnvironmentVariable("ZP_QUIT_WHEN_IDLE") != QLatin1String("1")) return;
+  QTimer::singleShot(0, qApp, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the window is hidden most of the time
+  // No display name: Qt would append it to the caption, which must stay "zpw".
   QApplication::setApplicationName(QStringLiteral("Zorvik Pad"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Zorvik Pad"));
   QApplication::setOrganizationName(QStringLiteral("Brightfen"));
 
   const QString name = instanceName();
@@ -36,7 +47,9 @@ int main(int argc, char** argv) {
   QLocalServer server;
   server.setSocketOptions(QLocalServer::UserAccessOption);
   if (!server.listen(name)) {
-    QLocalServer::removeServer(name);  // left behind by a crashed instance
+    // Either another instance has just started, or a crashed one left its socket behind.
+    if (askRunningInstance(name)) return 0;
+    QLocalServer::removeServer(name);
     server.listen(name);
   }
 
@@ -50,5 +63,6 @@ int main(int argc, char** argv) {
       QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
     }
   });
+  quitWhenIdleIfAsked();
   return app.exec();
 }

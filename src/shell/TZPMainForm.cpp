@@ -140,9 +140,7 @@ void TZPMainForm::BuildFrame() {
   messagePanelShape->setObjectName(QStringLiteral("messagePanelShape"));
   messagePanelShape->setPenVisible(false);
   messagePanelShape->setGeometry(zpMessagePanel->rect());
-  connect(messagePanelShape, &ZpShape::mousePressed, this, [this](Qt::MouseButton b) {
-    if (b == Qt::LeftButton) StartDrag();
-  });
+  messagePanelShape->installEventFilter(this);
 
   DoneButtonPanel =
       new ZpButtonPanel(QStringLiteral("DoneButtonPanel"), QStringLiteral("ESC = DONE"), this);
@@ -171,8 +169,7 @@ void TZPMainForm::BuildFrame() {
 }
 
 QList<ZpPage*> TZPMainForm::Pages() const {
-  return {m_calendar, m_contacts, m_elephants, m_fromTo,
-          m_lookUp,   m_mathMoney, m_notes,    m_places};
+  return {m_calendar, m_contacts, m_elephants, m_fromTo, m_lookUp, m_mathMoney, m_notes, m_places};
 }
 
 QToolButton* TZPMainForm::AddPageButton(const QString& name, const QString& picture,
@@ -200,8 +197,9 @@ void TZPMainForm::BuildPageButtons() {
   zpContactsButton = AddPageButton(QStringLiteral("zpContactsButton"), QStringLiteral("contacts"),
                                    QStringLiteral("CONTACTS = ALT-C"), 1);
   zpContactsButton->setEnabled(false);
-  zpElephantsButton = AddPageButton(QStringLiteral("zpElephantsButton"),
-                                    QStringLiteral("elephants"), QStringLiteral("ELEPHANTS = ALT-E"), 1);
+  zpElephantsButton =
+      AddPageButton(QStringLiteral("zpElephantsButton"), QStringLiteral("elephants"),
+                    QStringLiteral("ELEPHANTS = ALT-E"), 1);
   zpFromToButton = AddPageButton(QStringLiteral("zpFromToButton"), QStringLiteral("fromto"),
                                  QStringLiteral("FROM / TO = ALT-F"), 2);
   zpLookUpButton = AddPageButton(QStringLiteral("zpLookUpButton"), QStringLiteral("lookup"),
@@ -218,8 +216,8 @@ void TZPMainForm::BuildPageButtons() {
 
 void TZPMainForm::BuildTrayMenu() {
   const ZpVersion::Info info = ZpVersion::ReadVersionInfo();
-  ZPPopupMenu = new ZpTrayMenu(ZpVersion::ShortVersion(info.FileVersionText),
-                               info.LegalNoticeText, this);
+  ZPPopupMenu =
+      new ZpTrayMenu(ZpVersion::ShortVersion(info.FileVersionText), info.LegalNoticeText, this);
   auto* group = new QActionGroup(this);
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   auto item = [&](const char* name, const QString& caption, void (TZPMainForm::*handler)()) {
@@ -233,7 +231,8 @@ void TZPMainForm::BuildTrayMenu() {
   };
   AppointmentsItem = item("AppointmentsItem", QStringLiteral("Appointments && Reminders"),
                           &TZPMainForm::AppointmentsItemClick);
-  ElephantsItem = item("ElephantsItem", QStringLiteral("Elephants"), &TZPMainForm::ElephantsItemClick);
+  ElephantsItem =
+      item("ElephantsItem", QStringLiteral("Elephants"), &TZPMainForm::ElephantsItemClick);
   FromToItem = item("FromToItem", QStringLiteral("From / To"), &TZPMainForm::FromToItemClick);
   LookUpItem = item("LookUpItem", QStringLiteral("LookUp"), &TZPMainForm::LookUpItemClick);
   MiscellaneousItem = item("MiscellaneousItem", QStringLiteral("Math && Money"),
@@ -246,8 +245,7 @@ void TZPMainForm::BuildTrayMenu() {
   StartwithWindowsItem = ZPPopupMenu->addAction(QStringLiteral("Start with Windows"));
   StartwithWindowsItem->setObjectName(QStringLiteral("StartwithWindowsItem"));
   StartwithWindowsItem->setCheckable(true);
-  connect(StartwithWindowsItem, &QAction::triggered, this,
-          &TZPMainForm::StartwithWindowsItemClick);
+  connect(StartwithWindowsItem, &QAction::triggered, this, &TZPMainForm::StartwithWindowsItemClick);
   ExitItem = ZPPopupMenu->addAction(QStringLiteral("Exit"));
   ExitItem->setObjectName(QStringLiteral("ExitItem"));
   connect(ExitItem, &QAction::triggered, this, &TZPMainForm::ExitItemClick);
@@ -282,7 +280,8 @@ QPixmap TZPMainForm::PaintTitleImage() const {
 // Start-up
 
 void TZPMainForm::FormCreate(const Options& options) {
-  DevelopmentMode = !options.arguments.isEmpty() && options.arguments.first() == QLatin1String("IDE");
+  DevelopmentMode =
+      !options.arguments.isEmpty() && options.arguments.first() == QLatin1String("IDE");
   const ZpVersion::Info info = ZpVersion::ReadVersionInfo();
   FileVersionText = info.FileVersionText;
   LegalNoticeText = info.LegalNoticeText;
@@ -292,11 +291,10 @@ void TZPMainForm::FormCreate(const Options& options) {
   LastDate = ZpDates::dayText(ZpClock::today());
   ZPActive = 1;
 
-  if (options.showTrayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
+  if (options.showTrayIcon) {
+    // Created even when no tray host runs yet: the icon docks when one appears.
     TrayIcon = new QSystemTrayIcon(ZpPictures::programIcon(), this);
-    TrayIcon->setToolTip(QApplication::applicationDisplayName().isEmpty()
-                             ? QStringLiteral("Zorvik Pad")
-                             : QApplication::applicationDisplayName());
+    TrayIcon->setToolTip(QStringLiteral("Zorvik Pad"));
     connect(TrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
               if (reason == QSystemTrayIcon::Trigger) {
@@ -324,9 +322,11 @@ void TZPMainForm::FormCreate(const Options& options) {
   m_lookUp->CreateResultLists();
 
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
-    ConfirmMessage(QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));
+    ConfirmMessage(
+        QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));
   } else if (!m_calendar->LoadReminderIndex() || !m_notes->LoadNoteTitles()) {
-    ConfirmMessage(QStringLiteral("Cannot open index files.\r\nDisabling ZP Calendar and ZP Notes."));
+    ConfirmMessage(
+        QStringLiteral("Cannot open index files.\r\nDisabling ZP Calendar and ZP Notes."));
   }
   m_calendar->WriteDayNames();
   m_calendar->ShowMonth(ZpClock::today());
@@ -340,7 +340,8 @@ void TZPMainForm::FormCreate(const Options& options) {
   zpTimer->start();
 
   // Without a system tray the window would be unreachable: show it instead.
-  if (!TrayIcon) QTimer::singleShot(0, this, &TZPMainForm::ShowAndFocus);
+  if (!TrayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
+    QTimer::singleShot(0, this, &TZPMainForm::ShowAndFocus);
 }
 
 void TZPMainForm::ImportContacts() {
@@ -357,20 +358,20 @@ void TZPMainForm::ImportContacts() {
 }
 
 QStringList TZPMainForm::SavedComboNames() {
-  return {QStringLiteral("zpFromCurrencyComboBox"),    QStringLiteral("zpToCurrencyComboBox"),
-          QStringLiteral("zpFromToLanguageComboBox"),  QStringLiteral("zpFromDistanceComboBox"),
-          QStringLiteral("zpToDistanceComboBox"),      QStringLiteral("zpFromWeightComboBox"),
-          QStringLiteral("zpToWeightComboBox"),        QStringLiteral("zpFromVolumeComboBox"),
-          QStringLiteral("zpToVolumeComboBox"),        QStringLiteral("zpFromTemperatureComboBox"),
+  return {QStringLiteral("zpFromCurrencyComboBox"),   QStringLiteral("zpToCurrencyComboBox"),
+          QStringLiteral("zpFromToLanguageComboBox"), QStringLiteral("zpFromDistanceComboBox"),
+          QStringLiteral("zpToDistanceComboBox"),     QStringLiteral("zpFromWeightComboBox"),
+          QStringLiteral("zpToWeightComboBox"),       QStringLiteral("zpFromVolumeComboBox"),
+          QStringLiteral("zpToVolumeComboBox"),       QStringLiteral("zpFromTemperatureComboBox"),
           QStringLiteral("zpToTemperatureComboBox")};
 }
 
 void TZPMainForm::ApplySavedSelections() {
   // The three lists the start-up sequence restores, and the eight unit lists, whose saved
   // choice users expect back as well.
-  const int values[] = {fromCurrencyIndex, toCurrencyIndex,  fromtoLanguageIndex,
-                        fromDistanceIndex, toDistanceIndex,  fromWeightIndex,
-                        toWeightIndex,     fromVolumeIndex,  toVolumeIndex,
+  const int values[] = {fromCurrencyIndex,    toCurrencyIndex,   fromtoLanguageIndex,
+                        fromDistanceIndex,    toDistanceIndex,   fromWeightIndex,
+                        toWeightIndex,        fromVolumeIndex,   toVolumeIndex,
                         fromTemperatureIndex, toTemperatureIndex};
   const QStringList names = SavedComboNames();
   for (int i = 0; i < names.size(); ++i) {
@@ -487,9 +488,9 @@ void TZPMainForm::hideEvent(QHideEvent* e) {
 void TZPMainForm::FormHide() {
   DialogLeft = x();
   DialogTop = y();
-  int* values[] = {&fromCurrencyIndex, &toCurrencyIndex,  &fromtoLanguageIndex,
-                   &fromDistanceIndex, &toDistanceIndex,  &fromWeightIndex,
-                   &toWeightIndex,     &fromVolumeIndex,  &toVolumeIndex,
+  int* values[] = {&fromCurrencyIndex,    &toCurrencyIndex,   &fromtoLanguageIndex,
+                   &fromDistanceIndex,    &toDistanceIndex,   &fromWeightIndex,
+                   &toWeightIndex,        &fromVolumeIndex,   &toVolumeIndex,
                    &fromTemperatureIndex, &toTemperatureIndex};
   const QStringList names = SavedComboNames();
   for (int i = 0; i < names.size(); ++i)
@@ -500,8 +501,7 @@ void TZPMainForm::ShowAndFocus() {
   show();
   raise();
   activateWindow();
-  if (QWidget* f = focusWidget())
-    f->setFocus();
+  if (QWidget* f = focusWidget()) f->setFocus();
 }
 
 void TZPMainForm::ExitItemClick() {
@@ -537,13 +537,43 @@ void TZPMainForm::FormDestroy() {
 void TZPMainForm::SetActiveColours(bool active) {
   m_background = active ? ZpColors::infoBackground() : ZpColors::buttonFace();
   ZpForms::setBackground(this, m_background);
+  // The list boxes paint their own background; have them repaint in the new colour.
+  for (const char* name :
+       {"zpNotesListBox", "zpInvestmentsListBox", "zpContactsListBox", "zpPhoneNumbersListBox"})
+    if (auto* list = findChild<QListWidget*>(QLatin1String(name))) list->viewport()->update();
   update();
 }
 
-void TZPMainForm::paintEvent(QPaintEvent* e) { QWidget::paintEvent(e); }
+void TZPMainForm::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+}
 
-void TZPMainForm::StartDrag() {
-  if (QWindow* w = windowHandle()) w->startSystemMove();
+bool TZPMainForm::StartDrag() {
+  QWindow* w = windowHandle();
+  return w && w->startSystemMove();
+}
+
+// AnyZPMainFormMouseDown and the moves that follow it. The platform moves the window when it
+// can; where it cannot (a desktop without that service), the window follows the mouse.
+bool TZPMainForm::DragHandleEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() == Qt::LeftButton && !StartDrag()) {
+        m_dragOffset = m->globalPosition().toPoint() - pos();
+        m_dragging = true;
+      }
+      return true;
+    }
+    case QEvent::MouseMove:
+      if (m_dragging) move(static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - m_dragOffset);
+      return true;
+    case QEvent::MouseButtonRelease:
+      m_dragging = false;
+      return true;
+    default:
+      return false;
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -563,7 +593,9 @@ void TZPMainForm::ShowPage(ZpPage* target) {
   m_currentPage = target;
 }
 
-void TZPMainForm::PressPageButton(QToolButton* b) { b->setChecked(true); }
+void TZPMainForm::PressPageButton(QToolButton* b) {
+  b->setChecked(true);
+}
 
 void TZPMainForm::AnyPageButtonClick(QToolButton* button) {
   ShowStatus(QString());
@@ -626,10 +658,8 @@ void TZPMainForm::PlacesItemClick() {
 // Keys
 
 bool TZPMainForm::eventFilter(QObject* obj, QEvent* e) {
-  if (obj == ZPNameImage && e->type() == QEvent::MouseButtonPress) {
-    if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) StartDrag();
-    return true;
-  }
+  if (obj == ZPNameImage || obj == messagePanelShape)
+    if (DragHandleEvent(e)) return true;
   if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(obj);
   if (w->window() != this) return false;
@@ -687,7 +717,8 @@ bool TZPMainForm::FormKeyDown(QWidget* focused, QKeyEvent* e) {
   if (key == Qt::Key_F1) {
     const bool ctrlShift = (mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier);
     if (ctrlShift && combo && combo == m_lookUp->zpLookUpComboBox) {
-      dictCommandsPopupMenu->popup(QPoint(geometry().x() + 25, geometry().y() + combo->y()));
+      const int comboTop = combo->mapTo(m_lookUp, QPoint(0, 0)).y();
+      dictCommandsPopupMenu->popup(QPoint(geometry().x() + 25, geometry().y() + comboTop));
     } else {
       RunPanelCommand(HelpButtonPanel);
     }
@@ -740,7 +771,9 @@ void TZPMainForm::EnableButton(bool enable, ZpButtonPanel* panel) {
   panel->setOuterBevel(enable ? ZpButtonPanel::Bevel::Raised : ZpButtonPanel::Bevel::Flat);
 }
 
-void TZPMainForm::EnableAllButtons(bool enable) { ButtonsPanel->setEnabled(enable); }
+void TZPMainForm::EnableAllButtons(bool enable) {
+  ButtonsPanel->setEnabled(enable);
+}
 
 bool TZPMainForm::ButtonEnabled(ZpButtonPanel* panel) const {
   return panel && panel->captionColor() == ZpColors::navy();
@@ -751,7 +784,9 @@ void TZPMainForm::ShowStatus(const QString& text) {
   emit statusChanged(text);
 }
 
-QString TZPMainForm::StatusText() const { return zpMessagePanel->text(); }
+QString TZPMainForm::StatusText() const {
+  return zpMessagePanel->text();
+}
 
 QColor TZPMainForm::StatusColor() const {
   return zpMessagePanel->palette().color(QPalette::WindowText);
@@ -832,8 +867,8 @@ void TZPMainForm::ShowTaskDialog(QWidget* reference) {
   dialog.exec();
 }
 
-void TZPMainForm::RunDictTask(const QString& command, const QString& word,
-                              const QString& database, QObject* target) {
+void TZPMainForm::RunDictTask(const QString& command, const QString& word, const QString& database,
+                              QObject* target) {
   m_lookUp->ClearLookUpResults();
   ClearTaskRequest();
   TaskRequest.Command = command;

@@ -207,7 +207,8 @@ class TZPMainForm : public QWidget {
   QToolButton* AddPageButton(const QString& name, const QString& picture, const QString& hint,
                              int slot);
   void PressPageButton(QToolButton* b);
-  void StartDrag();
+  bool StartDrag();
+  bool DragHandleEvent(QEvent* e);
 
   ZpPage* m_currentPage = nullptr;
   CalendarPage* m_calendar = nullptr;
@@ -225,4 +226,6 @@ class TZPMainForm : public QWidget {
   QString m_flashText;
   bool m_closing = false;
   bool m_destroyed = false;
+  bool m_dragging = false;
+  QPoint m_dragOffset;
 };

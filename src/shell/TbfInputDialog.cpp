@@ -48,8 +48,12 @@ TbfInputDialog::TbfInputDialog(QWidget* owner) : QDialog(owner, Qt::FramelessWin
   setFocusProxy(zpInputEdit);
 }
 
-QString TbfInputDialog::text() const { return zpInputEdit->text(); }
-void TbfInputDialog::setText(const QString& t) { zpInputEdit->setText(t); }
+QString TbfInputDialog::text() const {
+  return zpInputEdit->text();
+}
+void TbfInputDialog::setText(const QString& t) {
+  zpInputEdit->setText(t);
+}
 
 QString TbfInputDialog::cleanTitleText(const QString& t) {
   QString out;
@@ -73,8 +77,12 @@ void TbfInputDialog::zpInputEditChange() {
   OKButton->setEnabled(!t.isEmpty());
 }
 
-void TbfInputDialog::OKButtonClick() { done(OK); }
-void TbfInputDialog::CANCELButtonClick() { done(Cancel); }
+void TbfInputDialog::OKButtonClick() {
+  done(OK);
+}
+void TbfInputDialog::CANCELButtonClick() {
+  done(Cancel);
+}
 
 void TbfInputDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
@@ -97,8 +105,7 @@ bool TbfInputDialog::eventFilter(QObject* obj, QEvent* e) {
     }
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return true;
     const QString t = k->text();
-    if (t == QLatin1String("[") || t == QLatin1String("]") || t == QLatin1String("\t"))
-      return true;
+    if (t == QLatin1String("[") || t == QLatin1String("]") || t == QLatin1String("\t")) return true;
   }
   return QDialog::eventFilter(obj, e);
 }

@@ -20,6 +20,7 @@ TbfMessageDialog::TbfMessageDialog(QWidget* owner) : QDialog(owner, Qt::Frameles
   HiddenEdit = new QLineEdit(QStringLiteral("HiddenEdit"), this);
   HiddenEdit->setObjectName(QStringLiteral("HiddenEdit"));
   HiddenEdit->setGeometry(32, 16, 25, 19);
+  ZpForms::setBase(HiddenEdit, ZpColors::navy());
 
   Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 237, 114));
 
@@ -61,10 +62,16 @@ void TbfMessageDialog::setMessage(const QString& text) {
   MessageMemo->setPlainText(shown);
 }
 
-QString TbfMessageDialog::message() const { return m_text; }
+QString TbfMessageDialog::message() const {
+  return m_text;
+}
 
-void TbfMessageDialog::OKButtonClick() { done(OK); }
-void TbfMessageDialog::CANCELButtonClick() { done(Cancel); }
+void TbfMessageDialog::OKButtonClick() {
+  done(OK);
+}
+void TbfMessageDialog::CANCELButtonClick() {
+  done(Cancel);
+}
 
 void TbfMessageDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

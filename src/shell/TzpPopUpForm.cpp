@@ -50,7 +50,8 @@ TzpPopUpForm::TzpPopUpForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowH
   UpDatePanel = plainPanel(this, QStringLiteral("UpDatePanel"));
   zpUpDateMemo =
       popupMemo(UpDatePanel, QStringLiteral("zpUpDateMemo"), QRect(6, 5, 284, 170), true);
-  DoNotRemindMeAgainCheckBox = new QCheckBox(QStringLiteral("Do not remind me again ."), UpDatePanel);
+  DoNotRemindMeAgainCheckBox =
+      new QCheckBox(QStringLiteral("Do not remind me again ."), UpDatePanel);
   DoNotRemindMeAgainCheckBox->setObjectName(QStringLiteral("DoNotRemindMeAgainCheckBox"));
   DoNotRemindMeAgainCheckBox->setGeometry(80, 182, 135, 17);
 
@@ -99,7 +100,9 @@ int TzpPopUpForm::showModal() {
   return exec();
 }
 
-void TzpPopUpForm::Shape3MouseDown() { DoneButtonPanel->setOuterBevel(ZpButtonPanel::Bevel::Lowered); }
+void TzpPopUpForm::Shape3MouseDown() {
+  DoneButtonPanel->setOuterBevel(ZpButtonPanel::Bevel::Lowered);
+}
 
 void TzpPopUpForm::Shape3MouseUp() {
   DoneButtonPanel->setOuterBevel(ZpButtonPanel::Bevel::Raised);

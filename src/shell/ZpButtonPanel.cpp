@@ -28,7 +28,9 @@ void ZpButtonPanel::setOuterBevel(Bevel b) {
   update();
 }
 
-void ZpButtonPanel::resizeEvent(QResizeEvent*) { m_shape->setGeometry(rect()); }
+void ZpButtonPanel::resizeEvent(QResizeEvent*) {
+  m_shape->setGeometry(rect());
+}
 
 void ZpButtonPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);

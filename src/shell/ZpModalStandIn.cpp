@@ -12,15 +12,27 @@ StandIn& standIn() {
 }
 }  // namespace
 
-void ZpModalStandIn::setEnabled(bool on) { standIn().enabled = on; }
-bool ZpModalStandIn::enabled() { return standIn().enabled; }
-void ZpModalStandIn::queueAnswer(const QVariant& answer) { standIn().answers.enqueue(answer); }
-bool ZpModalStandIn::hasAnswer() { return !standIn().answers.isEmpty(); }
+void ZpModalStandIn::setEnabled(bool on) {
+  standIn().enabled = on;
+}
+bool ZpModalStandIn::enabled() {
+  return standIn().enabled;
+}
+void ZpModalStandIn::queueAnswer(const QVariant& answer) {
+  standIn().answers.enqueue(answer);
+}
+bool ZpModalStandIn::hasAnswer() {
+  return !standIn().answers.isEmpty();
+}
 QVariant ZpModalStandIn::takeAnswer() {
   return standIn().answers.isEmpty() ? QVariant() : standIn().answers.dequeue();
 }
-void ZpModalStandIn::record(const QString& text) { standIn().recorded << text; }
-QStringList ZpModalStandIn::recorded() { return standIn().recorded; }
+void ZpModalStandIn::record(const QString& text) {
+  standIn().recorded << text;
+}
+QStringList ZpModalStandIn::recorded() {
+  return standIn().recorded;
+}
 QString ZpModalStandIn::lastRecorded() {
   return standIn().recorded.isEmpty() ? QString() : standIn().recorded.last();
 }

@@ -9,8 +9,7 @@ class TZPMainForm;
 class ZpPage : public QFrame {
   Q_OBJECT
  public:
-  ZpPage(TZPMainForm* form, const QString& panelName, const QPoint& inactivePlace,
-         QWidget* parent);
+  ZpPage(TZPMainForm* form, const QString& panelName, const QPoint& inactivePlace, QWidget* parent);
   void setActive(bool active);
   bool isActive() const { return m_active; }
   TZPMainForm* form() const { return m_form; }

@@ -19,9 +19,9 @@ void paintElephant(QPainter& p, const QRectF& r, const QColor& c) {
   const qreal w = r.width(), h = r.height();
   auto X = [&](qreal f) { return r.left() + f * w; };
   auto Y = [&](qreal f) { return r.top() + f * h; };
-  p.drawEllipse(QRectF(X(0.15), Y(0.25), w * 0.6, h * 0.45));        // body
-  p.drawEllipse(QRectF(X(0.62), Y(0.15), w * 0.3, h * 0.35));        // head
-  p.drawRect(QRectF(X(0.2), Y(0.6), w * 0.1, h * 0.3));              // legs
+  p.drawEllipse(QRectF(X(0.15), Y(0.25), w * 0.6, h * 0.45));  // body
+  p.drawEllipse(QRectF(X(0.62), Y(0.15), w * 0.3, h * 0.35));  // head
+  p.drawRect(QRectF(X(0.2), Y(0.6), w * 0.1, h * 0.3));        // legs
   p.drawRect(QRectF(X(0.35), Y(0.6), w * 0.1, h * 0.3));
   p.drawRect(QRectF(X(0.5), Y(0.6), w * 0.1, h * 0.3));
   p.drawRect(QRectF(X(0.62), Y(0.55), w * 0.1, h * 0.35));

@@ -1,11 +1,12 @@
 #include "shell/ZpTrayMenu.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
 #include "shell/ZpColors.h"
+#include "shell/ZpFormHelpers.h"
 #include "shell/ZpPictures.h"
 
 namespace {
@@ -14,8 +15,24 @@ class TrayMenuStyle : public QProxyStyle {
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                          const QWidget* widget) const override {
     QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
-    if (type == CT_MenuItem) s.setWidth(195);  // OnMeasureAnyItem
+    if (type == CT_MenuItem) {
+      // OnMeasureAnyItem: 195 pixels, wider only when a caption would not fit.
+      int width = 195;
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+        width = qMax(width, 65 + item->fontMetrics.horizontalAdvance(item->text) + 8);
+      s.setWidth(width);
+    }
     return s;
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelMenu) {
+      p->fillRect(option->rect, option->palette.color(QPalette::Window));
+      return;
+    }
+    if (element == PE_FrameMenu) return;
+    QProxyStyle::drawPrimitive(element, option, p, widget);
   }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -56,8 +73,9 @@ class TrayMenuStyle : public QProxyStyle {
     t.setLeft(65);
     p->setPen(item->state & State_Enabled ? text : pal.color(QPalette::Disabled, QPalette::Text));
     p->setFont(item->font);
-    p->drawText(t, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip |
-                       Qt::TextShowMnemonic,
+    p->drawText(t,
+                Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip |
+                    Qt::TextShowMnemonic,
                 item->text);
   }
 };
@@ -78,10 +96,15 @@ ZpTrayMenu::ZpTrayMenu(const QString& shortVersion, const QString& legalNotice, 
   auto* style = new TrayMenuStyle;
   style->setParent(this);
   setStyle(style);
+  // The menu font of the desktop the menu was drawn for: small enough that the longest
+  // caption fits the 195-pixel items.
+  setFont(ZpForms::arial(11));
 }
 
 void ZpTrayMenu::PaintMenuBanner(QPainter& p, const QRect& clip) const {
-  p.fillRect(QRect(QPoint(0, 0), QPoint(40, 180)), ZpColors::grey());
+  // At least (0, 0)-(40, 180); down to the bottom of a taller menu, so that the product
+  // text, which starts near the bottom, always lies on the banner.
+  p.fillRect(QRect(QPoint(0, 0), QPoint(40, qMax(180, clip.bottom()))), ZpColors::grey());
   QFont f(QStringLiteral("Arial"));
   f.setBold(true);
   f.setPixelSize(12 + 2);  // 9 points, 2 pixels taller

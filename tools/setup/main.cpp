@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(
       QStringLiteral("Creates the settings key and the data directory of Zorvik Pad."));
   parser.addHelpOption();
-  QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                             QStringLiteral("The data directory (default: $XDG_DATA_HOME/Zorvik Pad)."),
-                             QStringLiteral("DIR"));
+  QCommandLineOption dataDir(
+      QStringLiteral("data-dir"),
+      QStringLiteral("The data directory (default: $XDG_DATA_HOME/Zorvik Pad)."),
+      QStringLiteral("DIR"));
   QCommandLineOption set(QStringLiteral("set"),
                          QStringLiteral("A value for a setting the key does not hold yet."),
                          QStringLiteral("NAME=VALUE"));

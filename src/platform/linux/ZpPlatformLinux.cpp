@@ -47,7 +47,9 @@ QString settingsLocation() {
   return s->fileName();
 }
 
-bool settingsKeyExists() { return QFileInfo::exists(settingsLocation()); }
+bool settingsKeyExists() {
+  return QFileInfo::exists(settingsLocation());
+}
 
 std::unique_ptr<QSettings> openSettingsKey() {
   if (!settingsKeyExists()) return nullptr;

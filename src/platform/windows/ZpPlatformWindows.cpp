@@ -10,7 +10,9 @@ const char* kRun = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVers
 
 namespace ZpPlatform {
 
-QString settingsLocation() { return QString::fromLatin1(kKey); }
+QString settingsLocation() {
+  return QString::fromLatin1(kKey);
+}
 
 bool settingsKeyExists() {
   QSettings parent(QString::fromLatin1(kParent), QSettings::NativeFormat);
@@ -29,8 +31,7 @@ std::unique_ptr<QSettings> createSettingsKey() {
 void SetStartWithWindows(const QString& name, const QString& programPath, bool add) {
   QSettings run(QString::fromLatin1(kRun), QSettings::NativeFormat);
   if (add)
-    run.setValue(name, QLatin1Char('"') + QDir::toNativeSeparators(programPath) +
-                           QLatin1Char('"'));
+    run.setValue(name, QLatin1Char('"') + QDir::toNativeSeparators(programPath) + QLatin1Char('"'));
   else
     run.remove(name);
 }

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The real program under its own X server with a tray host: nothing but a tray icon at
+# start, a click shows the window at the right edge above the bottom of the screen, Alt +
+# letter switches pages, the title drags the window, Escape hides, a second start shows the running window, "Exit" in
+# the tray menu ends the program and saves ZPActive=0 with the position of the last hide.
+# Without the tray host the window shows at start-up. Exit code 77: tools missing (skip).
+set -uo pipefail
+build="${ZP_BINARY_DIR:?}"
+for tool in Xvfb trayer xdotool xwininfo xprop import compare; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- windows"
+  xwininfo -root -tree 2>&1 | grep -iE 'zorvik|zpw|panel|trayer'
+  echo "--- program output"
+  cat "$work/zp.log" 2>/dev/null
+  exit 1
+}
+# waits up to $1 tenths of a second for the command that follows to succeed
+until_ok() {
+  local n=$1
+  shift
+  for ((i = 0; i < n; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+exec 3<> "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+until_ok 100 test -s "$work/displayfd" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/displayfd")"
+export QT_QPA_PLATFORM=xcb
+unset XDG_RUNTIME_DIR
+echo "display $DISPLAY"
+
+# The program's windows (xdotool's own search misses embedded windows).
+program_windows() { xwininfo -root -tree | awk '/\("zorvikpad" /{print $1}'; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+main_window() { xwininfo -root -tree | awk '/"zpw": \("zorvikpad" /{print $1; exit}'; }
+main_visible() {
+  local w
+  w="$(main_window)"
+  [ -n "$w" ] && viewable "$w"
+}
+geometry() {  # prints "x y width height" of a window
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+start_program() {  # $1: settings folder; starts zorvikpad, its pid in $zp
+  mkdir -p "$1/config" "$1/data"
+  XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" \
+    "$build/tools/setup/zp-setup" --data-dir "$1/data/zp" >/dev/null || fail "zp-setup failed"
+  XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" "$build/zorvikpad" >>"$work/zp.log" 2>&1 &
+  zp=$!
+  pids+=("$zp")
+}
+stopped() { ! kill -0 "$1" 2>/dev/null; }
+
+# 1. No tray host: the window shows at start-up.
+start_program "$work/notray"
+until_ok 100 main_visible || fail "without a tray the window did not show at start-up"
+kill "$zp"
+until_ok 50 stopped "$zp" || fail "program did not stop"
+
+# 2. With a tray host at the top edge (the window's default place is the bottom right).
+trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+  >"$work/trayer.log" 2>&1 &
+pids+=($!)
+until_ok 100 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
+start_program "$work/run"
+settings="$work/run/config/Brightfen/Zorvik Pad.conf"
+
+icon=""
+find_icon() {
+  local w
+  for w in $(program_windows); do
+    if xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '='; then
+      viewable "$w" && icon="$w" && return 0
+    fi
+  done
+  return 1
+}
+until_ok 150 find_icon || fail "no tray icon"
+sleep 0.5
+main_visible && fail "a window is shown at start-up"
+read -r ix iy iw ih < <(geometry "$icon")
+icon_x=$((ix + iw / 2))
+icon_y=$((iy + ih / 2))
+
+xdotool mousemove "$icon_x" "$icon_y" click 1
+until_ok 50 main_visible || fail "the tray click did not show the window"
+win="$(main_window)"
+read -r wx wy ww wh < <(geometry "$win")
+echo "window at $wx,$wy size ${ww}x$wh"
+[ "$ww" = 617 ] && [ "$wh" = 312 ] || fail "window is ${ww}x$wh"
+[ $((wx + ww)) = 1280 ] || fail "window does not touch the right edge"
+[ $((wy + wh)) -le 800 ] && [ $((wy + wh)) -ge 700 ] || fail "window is not just above the bottom"
+
+# Alt + letter: the page area changes, and changes back.
+shot() { import -window "$win" "$work/$1.png" 2>/dev/null; }
+differs() {  # number of differing pixels between two shots
+  compare -metric AE -fuzz 5% "$work/$1.png" "$work/$2.png" null: 2>&1 | awk '{print int($1)}'
+}
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+sleep 0.5
+shot lookup
+page_changed() { shot now && [ "$(differs lookup now)" -gt 300 ]; }
+page_back() { shot now && [ "$(differs lookup now)" -lt 300 ]; }
+xdotool key --clearmodifiers alt+n
+until_ok 50 page_changed || fail "Alt+N did not change the page"
+echo "pixels changed by Alt+N: $(differs lookup now)"
+xdotool key --clearmodifiers alt+l
+until_ok 50 page_back || fail "Alt+L did not bring LookUp back"
+
+# Dragging the painted title moves the window.
+xdotool mousemove $((wx + 22)) $((wy + 235)) mousedown 1
+sleep 0.2
+xdotool mousemove $((wx + 12)) $((wy + 225))
+sleep 0.2
+xdotool mousemove $((wx - 78)) $((wy + 135))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+read -r dx dy _ _ < <(geometry "$win")
+[ "$dx,$dy" = "$((wx - 100)),$((wy - 100))" ] || fail "dragging the title moved the window to $dx,$dy"
+
+# Escape hides; a second start shows the running window and ends at once.
+xdotool key Escape
+until_ok 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "Escape did not hide"
+XDG_CONFIG_HOME="$work/run/config" XDG_DATA_HOME="$work/run/data" timeout 10 "$build/zorvikpad" ||
+  fail "a second start did not end by itself"
+until_ok 50 main_visible || fail "a second start did not show the running window"
+kill -0 "$zp" || fail "the first instance ended"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key Escape
+until_ok 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "Escape did not hide"
+
+# "Exit" from the tray menu, the last item of the menu that opens at the cursor.
+xdotool mousemove "$icon_x" "$icon_y" click 3
+menu=""
+find_menu() {
+  local w
+  for w in $(program_windows); do
+    [ $((w)) = $((icon)) ] || [ $((w)) = $((win)) ] && continue
+    viewable "$w" || continue
+    read -r mx my mw mh < <(geometry "$w")
+    [ "$mw" -ge 195 ] && [ "$mh" -gt 100 ] && menu="$w" && return 0
+  done
+  return 1
+}
+until_ok 50 find_menu || fail "the tray menu did not open"
+echo "menu at $mx,$my size ${mw}x$mh"
+xdotool mousemove $((mx + 120)) $((my + mh - 8))
+sleep 0.3
+xdotool click 1
+until_ok 100 stopped "$zp" || fail "Exit did not end the program"
+grep -q '^ZPActive=0' "$settings" || fail "ZPActive is not 0 after Exit"
+grep -q "^DialogLeft=$dx\$" "$settings" || fail "DialogLeft is not the position of the last hide"
+grep -q "^DialogTop=$dy\$" "$settings" || fail "DialogTop is not the position of the last hide"
+echo "PASS"

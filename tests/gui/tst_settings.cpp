@@ -1,0 +1,262 @@
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include "ZpTestEnv.h"
+#include "pages/mathmoney/MathMoneyPage.h"
+#include "pages/mathmoney/core/InvestmentListText.h"
+#include "platform/ZpPlatform.h"
+#include "shell/TZPMainForm.h"
+
+namespace {
+const QString kLoadWarning = QStringLiteral(
+    "Zorvik Pad is not properly installed on this machine\r\nPlease use Add/Remove Programs to "
+    "uninstall it, and then\r\nrun the Zorvik Pad installer, SETUP_ZP.EXE, again.");
+const QString kSaveWarning =
+    QStringLiteral("ERROR: Zorvik Pad was unable to\r\nupdate the Registry on this machine.");
+
+QString autostartFile() {
+  return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/Zorvik Pad.desktop");
+}
+
+QString execLine(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("Exec=")) return QString::fromUtf8(line.mid(5));
+  return QString();
+}
+}  // namespace
+
+// The settings key: load, save, the default position, the saved investment list, and the
+// log-on entry of "Start with Windows".
+class TestSettings : public QObject {
+  Q_OBJECT
+ private slots:
+  void loadAndSaveRoundTrip();
+  void exitSavesThePositionOfTheLastHide();
+  void investmentText_data();
+  void investmentText();
+  void defaultPosition_data();
+  void defaultPosition();
+  void absentValuesReadAsZero();
+  void missingKeyWarnsAtLoadAndAtSave();
+  void savedIndexOutsideAListLeavesItUnselected();
+  void startWithWindowsWritesAQuotedEntry_data();
+  void startWithWindowsWritesAQuotedEntry();
+  void startWithWindowsItemTogglesTheEntry();
+};
+
+void TestSettings::loadAndSaveRoundTrip() {
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("StartWithWindows"), 1);
+  env.setSetting(QStringLiteral("ShowUpDateReminder"), 1);
+  env.setSetting(QStringLiteral("DialogLeft"), 120);
+  env.setSetting(QStringLiteral("DialogTop"), 200);
+  env.setSetting(QStringLiteral("toTemperatureIndex"), 3);
+  env.setSetting(QStringLiteral("InvestmentList"), QStringLiteral("IBM, MSFT, "));
+  env.setSetting(QStringLiteral("DictServer"), QStringLiteral("127.0.0.1:2700"));
+  {
+    TZPMainForm form(TZPMainForm::Options{{}, false});
+    QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);  // written by the load
+    QVERIFY(form.StartwithWindowsItem->isChecked());
+    QVERIFY(form.ShowUpDateReminder);
+    QCOMPARE(form.DataDir, env.dataDir());
+    QCOMPARE(form.DialogLeft, 120);
+    QCOMPARE(form.DialogTop, 200);
+    QCOMPARE(form.pos(), QPoint(120, 200));
+    QCOMPARE(form.toTemperatureIndex, 3);
+    QCOMPARE(form.SettingValue(QStringLiteral("DictServer")), QStringLiteral("127.0.0.1:2700"));
+    QCOMPARE(form.SettingValue(QStringLiteral("UpdateUrl")),
+             QStringLiteral("http://127.0.0.1:8734/ZPUpDate.txt"));
+    QCOMPARE(form.mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
+
+    form.StartwithWindowsItem->setChecked(false);
+    form.ShowUpDateReminder = false;
+    form.DialogLeft = 7;
+    form.fromWeightIndex = 5;
+    form.mathMoneyPage()->SetInvestmentListText(QStringLiteral("T, "));
+    form.SaveSettings();
+  }
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);
+  QCOMPARE(env.setting(QStringLiteral("StartWithWindows")).toInt(), 0);
+  QCOMPARE(env.setting(QStringLiteral("ShowUpDateReminder")).toInt(), 0);
+  QCOMPARE(env.setting(QStringLiteral("DialogLeft")).toInt(), 7);
+  QCOMPARE(env.setting(QStringLiteral("DialogTop")).toInt(), 200);
+  QCOMPARE(env.setting(QStringLiteral("fromWeightIndex")).toInt(), 5);
+  QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("T, "));
+  QCOMPARE(env.setting(QStringLiteral("DataDir")).toString(), env.dataDir());
+}
+
+void TestSettings::exitSavesThePositionOfTheLastHide() {
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DialogLeft"), 40);
+  env.setSetting(QStringLiteral("DialogTop"), 50);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(form.pos(), QPoint(40, 50));
+  form.move(60, 70);
+  QWidget* focused = form.focusWidget() ? form.focusWidget() : &form;
+  QTest::keyClick(focused, Qt::Key_Escape);  // Done: hides and captures
+  QVERIFY(!form.isVisible());
+  QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), QPoint(60, 70));
+
+  form.LookUpItem->trigger();  // shown again at the captured place, then moved
+  QCOMPARE(form.pos(), QPoint(60, 70));
+  form.move(300, 310);
+  form.ExitItem->trigger();
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 0);
+  QCOMPARE(env.setting(QStringLiteral("DialogLeft")).toInt(), 60);
+  QCOMPARE(env.setting(QStringLiteral("DialogTop")).toInt(), 70);
+}
+
+void TestSettings::investmentText_data() {
+  QTest::addColumn<QStringList>("items");
+  QTest::addColumn<QString>("saved");
+  QTest::newRow("empty") << QStringList() << QString();
+  QTest::newRow("one") << QStringList{"IBM"} << QStringLiteral("IBM, ");
+  QTest::newRow("two") << QStringList{"IBM", "MSFT"} << QStringLiteral("IBM, MSFT, ");
+}
+
+void TestSettings::investmentText() {
+  QFETCH(QStringList, items);
+  QFETCH(QString, saved);
+  QCOMPARE(InvestmentListText::join(items), saved);
+  QCOMPARE(InvestmentListText::split(saved), items);
+  // Text written by hand, without the final separator, reads the same.
+  QString bare = saved;
+  if (bare.endsWith(QLatin1String(", "))) bare.chop(2);
+  QCOMPARE(InvestmentListText::split(bare), items);
+}
+
+void TestSettings::defaultPosition_data() {
+  QTest::addColumn<int>("left");
+  QTest::addColumn<int>("top");
+  QTest::addColumn<bool>("isDefault");
+  QTest::newRow("(0, 0) is unset") << 0 << 0 << true;
+  QTest::newRow("(0, 200) is kept") << 0 << 200 << false;
+  QTest::newRow("(150, 0) is kept") << 150 << 0 << false;
+}
+
+void TestSettings::defaultPosition() {
+  QFETCH(int, left);
+  QFETCH(int, top);
+  QFETCH(bool, isDefault);
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DialogLeft"), left);
+  env.setSetting(QStringLiteral("DialogTop"), top);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QPoint expected = isDefault ? QPoint(screen->geometry().width() - 617,
+                                             screen->availableGeometry().bottom() + 1 - 312)
+                                    : QPoint(left, top);
+  QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), expected);
+  QCOMPARE(form.pos(), expected);
+}
+
+void TestSettings::absentValuesReadAsZero() {
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DialogLeft"), 10);
+  env.setSetting(QStringLiteral("DialogTop"), 20);
+  {
+    std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
+    for (const char* name : {"StartWithWindows", "ShowUpDateReminder", "DataDir", "toVolumeIndex",
+                             "InvestmentList", "DictServer"})
+      key->remove(QLatin1String(name));
+  }
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(!ZpModalStandIn::recorded().contains(kLoadWarning));
+  QVERIFY(!form.StartwithWindowsItem->isChecked());
+  QVERIFY(!form.ShowUpDateReminder);
+  QCOMPARE(form.DataDir, QString());
+  QCOMPARE(form.toVolumeIndex, 0);
+  QCOMPARE(form.mathMoneyPage()->InvestmentListText(), QString());
+  QCOMPARE(form.SettingValue(QStringLiteral("DictServer")), QStringLiteral("dict.org"));
+  QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), QPoint(10, 20));  // the rest still loads
+}
+
+void TestSettings::missingKeyWarnsAtLoadAndAtSave() {
+  ZpTestEnv env(false);
+  QVERIFY(!ZpPlatform::settingsKeyExists());
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QCOMPARE(ZpModalStandIn::recorded().value(0), kLoadWarning);
+  QCOMPARE(form.DataDir, QString());
+  QVERIFY(form.DialogLeft != 0 || form.DialogTop != 0);  // the default position
+
+  form.ExitItem->trigger();
+  QCOMPARE(ZpModalStandIn::lastRecorded(), kSaveWarning);
+  QVERIFY(!ZpPlatform::settingsKeyExists());  // nothing was written
+}
+
+void TestSettings::savedIndexOutsideAListLeavesItUnselected() {
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("fromCurrencyIndex"), 100000);
+  env.setSetting(QStringLiteral("toCurrencyIndex"), -3);
+  env.setSetting(QStringLiteral("fromtoLanguageIndex"), 1);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  auto combo = [&form](const char* name) {
+    return form.findChild<QComboBox*>(QLatin1String(name));
+  };
+  QVERIFY(combo("zpFromCurrencyComboBox"));
+  QCOMPARE(combo("zpFromCurrencyComboBox")->currentIndex(), -1);
+  QCOMPARE(combo("zpToCurrencyComboBox")->currentIndex(), -1);
+  QComboBox* language = combo("zpFromToLanguageComboBox");
+  QCOMPARE(language->currentIndex(), language->count() > 1 ? 1 : -1);
+
+  // The hide captures the lists as they are; an unselected list is saved as -1.
+  form.show();
+  form.hide();
+  QCOMPARE(form.fromCurrencyIndex, -1);
+}
+
+void TestSettings::startWithWindowsWritesAQuotedEntry_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("exec");
+  QTest::newRow("plain") << "/usr/bin/zorvikpad"
+                         << R"("/usr/bin/zorvikpad")";
+  QTest::newRow("blank") << "/opt/Zorvik Pad/zorvikpad"
+                         << R"("/opt/Zorvik Pad/zorvikpad")";
+  QTest::newRow("quote dollar backtick") << R"(/tmp/a"b$c`d/zp)"
+                                         << R"("/tmp/a\\"b\\$c\\`d/zp")";
+  QTest::newRow("backslash") << R"(/tmp/a\b/zp)"
+                             << R"("/tmp/a\\\\b/zp")";
+  QTest::newRow("percent") << "/tmp/100%/zp"
+                           << R"("/tmp/100%%/zp")";
+}
+
+void TestSettings::startWithWindowsWritesAQuotedEntry() {
+  QFETCH(QString, path);
+  QFETCH(QString, exec);
+  ZpTestEnv env;
+  ZpPlatform::SetStartWithWindows(QStringLiteral("Zorvik Pad"), path, true);
+  QVERIFY(ZpPlatform::StartWithWindowsEntryExists(QStringLiteral("Zorvik Pad")));
+  QCOMPARE(execLine(autostartFile()), exec);
+  ZpPlatform::SetStartWithWindows(QStringLiteral("Zorvik Pad"), path, false);
+  QVERIFY(!QFileInfo::exists(autostartFile()));
+}
+
+void TestSettings::startWithWindowsItemTogglesTheEntry() {
+  ZpTestEnv env;
+  {
+    TZPMainForm form(TZPMainForm::Options{{}, false});
+    QVERIFY(!form.StartwithWindowsItem->isChecked());
+    form.StartwithWindowsItem->trigger();
+    QVERIFY(form.StartwithWindowsItem->isChecked());
+    QVERIFY(QFileInfo::exists(autostartFile()));
+    QCOMPARE(execLine(autostartFile()),
+             QLatin1Char('"') + QCoreApplication::applicationFilePath() + QLatin1Char('"'));
+    // The settings value follows only at the next save.
+    QCOMPARE(env.setting(QStringLiteral("StartWithWindows")).toInt(), 0);
+  }
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(!form.StartwithWindowsItem->isChecked());  // the old mark, from the settings value
+  form.StartwithWindowsItem->trigger();              // checks it: the entry is written again
+  form.StartwithWindowsItem->trigger();
+  QVERIFY(!form.StartwithWindowsItem->isChecked());
+  QVERIFY(!QFileInfo::exists(autostartFile()));
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,411 @@
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ZpTestEnv.h"
+#include "pages/lookup/LookUpPage.h"
+#include "pages/notes/NotesPage.h"
+#include "shell/TZPMainForm.h"
+#include "shell/ZpButtonPanel.h"
+#include "shell/ZpColors.h"
+#include "shell/ZpShape.h"
+#include "shell/ZpTrayMenu.h"
+
+namespace {
+// Counts the presses of one key (not of its modifiers) that reach a widget.
+class KeySpy : public QObject {
+ public:
+  KeySpy(QWidget* w, int key) : m_key(key) { w->installEventFilter(this); }
+  int presses = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == m_key) ++presses;
+    return false;
+  }
+
+ private:
+  int m_key;
+};
+
+QString pageName(const TZPMainForm& form) {
+  return form.CurrentPage() ? form.CurrentPage()->objectName() : QString();
+}
+
+void writeContactsFile(const ZpTestEnv& env) {
+  QFile f(env.dataFile(QStringLiteral("zpContacts.csv")));
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write("\"Doe\",\"John\",\"555-0100\"\r\n");
+}
+
+bool shownAndActive(TZPMainForm& form) {
+  form.ShowAndFocus();
+  return QTest::qWaitForWindowActive(&form);
+}
+}  // namespace
+
+// The main window's own behaviour: keys, page selection, tray menu, button panels, status.
+class TestShell : public QObject {
+  Q_OBJECT
+ private slots:
+  void altLetters_data();
+  void altLetters();
+  void trayPageItemsAreRadioItemsThatFlip();
+  void pageButtonsFollowTheGroupAndEnableAllButtons();
+  void escape_data();
+  void escape();
+  void f1_data();
+  void f1();
+  void runPanelCommandMatchesCaseSensitivePrefix_data();
+  void runPanelCommandMatchesCaseSensitivePrefix();
+  void buttonPanelPressReleaseAndLooks();
+  void flashStatusDoesNotHoldTheWindowAndTurnsWindowText();
+  void pageChangeClearsStatus();
+  void captionAndTitle();
+};
+
+void TestShell::altLetters_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("shift");
+  QTest::addColumn<bool>("editing");
+  QTest::addColumn<bool>("contacts");
+  QTest::addColumn<QString>("page");    // page shown afterwards
+  QTest::addColumn<QString>("button");  // page button down afterwards
+  QTest::addColumn<bool>("reaches");    // the focused control sees the key
+
+  const QString look = QStringLiteral("LookUpPanel"), lookB = QStringLiteral("zpLookUpButton");
+  QTest::newRow("A") << int(Qt::Key_A) << false << false << false << QStringLiteral("CalendarPanel")
+                     << QStringLiteral("zpCalendarButton") << false;
+  QTest::newRow("E") << int(Qt::Key_E) << false << false << false
+                     << QStringLiteral("ElephantsPanel") << QStringLiteral("zpElephantsButton")
+                     << false;
+  QTest::newRow("C without contacts")
+      << int(Qt::Key_C) << false << false << false << look << lookB << false;
+  QTest::newRow("C with contacts")
+      << int(Qt::Key_C) << false << false << true << QStringLiteral("ContactsPanel")
+      << QStringLiteral("zpContactsButton") << false;
+  QTest::newRow("E with contacts")
+      << int(Qt::Key_E) << false << false << true << look << lookB << false;
+  QTest::newRow("F") << int(Qt::Key_F) << false << false << false << QStringLiteral("FromToPanel")
+                     << QStringLiteral("zpFromToButton") << false;
+  QTest::newRow("M") << int(Qt::Key_M) << false << false << false
+                     << QStringLiteral("MathMoneyPanel") << QStringLiteral("zpMiscellaneousButton")
+                     << false;
+  QTest::newRow("N") << int(Qt::Key_N) << false << false << false << QStringLiteral("NotesPanel")
+                     << QStringLiteral("zpNotesButton") << false;
+  QTest::newRow("Shift N") << int(Qt::Key_N) << true << false << false
+                           << QStringLiteral("NotesPanel") << QStringLiteral("zpNotesButton")
+                           << false;
+  QTest::newRow("P") << int(Qt::Key_P) << false << false << false << QStringLiteral("PlacesPanel")
+                     << QStringLiteral("zpPlacesButton") << false;
+  QTest::newRow("N while editing")
+      << int(Qt::Key_N) << false << true << false << look << lookB << false;
+  QTest::newRow("X is passed on") << int(Qt::Key_X) << false << false << false << look << lookB
+                                  << true;
+}
+
+void TestShell::altLetters() {
+  QFETCH(int, key);
+  QFETCH(bool, shift);
+  QFETCH(bool, editing);
+  QFETCH(bool, contacts);
+  QFETCH(QString, page);
+  QFETCH(QString, button);
+  QFETCH(bool, reaches);
+
+  ZpTestEnv env;
+  if (contacts) writeContactsFile(env);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QCOMPARE(form.ContactsLoaded, contacts);
+  QVERIFY(shownAndActive(form));
+  form.LookUpItem->trigger();
+  form.LookUpItem->setChecked(true);
+  form.Editing = editing;
+  QWidget* focused = form.focusWidget();
+  QVERIFY(focused);
+  KeySpy spy(focused, key);
+
+  Qt::KeyboardModifiers mods = Qt::AltModifier;
+  if (shift) mods |= Qt::ShiftModifier;
+  QTest::keyClick(focused, Qt::Key(key), mods);
+
+  QCOMPARE(pageName(form), page);
+  QCOMPARE(form.PageButtonGroup->checkedButton()->objectName(), button);
+  QCOMPARE(spy.presses > 0, reaches);
+  QVERIFY(form.isVisible());
+}
+
+void TestShell::trayPageItemsAreRadioItemsThatFlip() {
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(form.LookUpItem->isChecked());
+  QVERIFY(form.zpLookUpButton->isChecked());
+
+  // Choosing the checked item clears its mark; the page stays (and is shown again).
+  QVERIFY(shownAndActive(form));
+  QTest::keyClick(form.focusWidget(), Qt::Key_L, Qt::AltModifier);
+  QVERIFY(!form.LookUpItem->isChecked());
+  QCOMPARE(pageName(form), QStringLiteral("LookUpPanel"));
+  QTest::keyClick(form.focusWidget(), Qt::Key_L, Qt::AltModifier);
+  QVERIFY(form.LookUpItem->isChecked());
+
+  // A different item takes the mark from the others.
+  form.NotesItem->trigger();
+  QVERIFY(form.NotesItem->isChecked());
+  for (QAction* a : form.PageItems)
+    if (a != form.NotesItem) QVERIFY2(!a->isChecked(), qPrintable(a->objectName()));
+  QCOMPARE(pageName(form), QStringLiteral("NotesPanel"));
+
+  // The items in their order, and the two that are not page items.
+  QStringList captions;
+  for (QAction* a : form.ZPPopupMenu->actions()) captions << a->text();
+  QCOMPARE(captions,
+           (QStringList{"Appointments && Reminders", "Elephants", "From / To", "LookUp",
+                        "Math && Money", "Notes", "Places", "-", "Start with Windows", "Exit"}));
+  QVERIFY(form.bar->isSeparator());
+  QVERIFY(form.StartwithWindowsItem->isCheckable());
+  QVERIFY(!form.StartwithWindowsItem->actionGroup());
+}
+
+void TestShell::pageButtonsFollowTheGroupAndEnableAllButtons() {
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(shownAndActive(form));
+  QTest::mouseClick(form.zpNotesButton, Qt::LeftButton);
+  QCOMPARE(pageName(form), QStringLiteral("NotesPanel"));
+  QVERIFY(form.NotesItem->isChecked());
+  QCOMPARE(form.PageButtonGroup->checkedButton(), form.zpNotesButton);
+  QCOMPARE(form.zpNotesButton->toolTip(), QStringLiteral("NOTES = ALT-N"));
+
+  // While buttons are disabled they do not react, but the tray items still switch pages.
+  form.EnableAllButtons(false);
+  QTest::mouseClick(form.zpPlacesButton, Qt::LeftButton);
+  QCOMPARE(pageName(form), QStringLiteral("NotesPanel"));
+  form.PlacesItem->trigger();
+  QCOMPARE(pageName(form), QStringLiteral("PlacesPanel"));
+  form.EnableAllButtons(true);
+  QTest::mouseClick(form.zpCalendarButton, Qt::LeftButton);
+  QCOMPARE(pageName(form), QStringLiteral("CalendarPanel"));
+
+  // Exactly one page panel is active, and it fills the page area.
+  int active = 0;
+  for (ZpPage* p : form.Pages()) {
+    if (p->isActive()) {
+      ++active;
+      QCOMPARE(p->geometry(), form.ZPMainPanel->rect());
+      QVERIFY(p->isEnabled());
+    } else {
+      QCOMPARE(p->size(), QSize(133, 33));
+      QVERIFY(!p->isEnabled());
+    }
+  }
+  QCOMPARE(active, 1);
+}
+
+void TestShell::escape_data() {
+  QTest::addColumn<QString>("focus");  // "combo", "dropped combo", "list"
+  QTest::addColumn<bool>("editing");
+  QTest::addColumn<bool>("hides");
+  QTest::newRow("combo") << "combo" << false << true;
+  QTest::newRow("combo while editing") << "combo" << true << true;
+  QTest::newRow("dropped combo") << "dropped combo" << false << false;
+  QTest::newRow("list") << "list" << false << true;
+  QTest::newRow("list while editing") << "list" << true << false;
+}
+
+void TestShell::escape() {
+  QFETCH(QString, focus);
+  QFETCH(bool, editing);
+  QFETCH(bool, hides);
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(shownAndActive(form));
+  QWidget* target = nullptr;
+  QComboBox* combo = form.lookUpPage()->zpLookUpComboBox;
+  if (focus == QLatin1String("list")) {
+    form.NotesItem->trigger();
+    target = form.notesPage()->zpNotesListBox;
+  } else {
+    form.LookUpItem->trigger();
+    if (combo->count() == 0) combo->addItems({QStringLiteral("elephant"), QStringLiteral("ant")});
+    target = combo;
+  }
+  target->setFocus();
+  QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
+  form.Editing = editing;
+  if (focus == QLatin1String("dropped combo")) {
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+  }
+  QWidget* receiver = form.focusWidget();
+  KeySpy spy(receiver, Qt::Key_Escape);
+  QTest::keyClick(receiver, Qt::Key_Escape);
+  QCOMPARE(!form.isVisible(), hides);
+  QCOMPARE(spy.presses > 0, !hides);
+}
+
+void TestShell::f1_data() {
+  QTest::addColumn<bool>("inCombo");
+  QTest::addColumn<int>("mods");
+  QTest::addColumn<bool>("dictMenu");
+  QTest::newRow("Ctrl+Shift+F1 in the combo")
+      << true << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
+  QTest::newRow("Ctrl+F1 in the combo") << true << int(Qt::ControlModifier) << false;
+  QTest::newRow("Ctrl+Shift+F1 elsewhere")
+      << false << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+}
+
+void TestShell::f1() {
+  QFETCH(bool, inCombo);
+  QFETCH(int, mods);
+  QFETCH(bool, dictMenu);
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(shownAndActive(form));
+  form.move(10, 10);
+  if (form.dictCommandsPopupMenu->actions().isEmpty())
+    form.dictCommandsPopupMenu->addAction(QStringLiteral("Servers"));
+  QComboBox* combo = form.lookUpPage()->zpLookUpComboBox;
+  QWidget* target = combo;
+  if (!inCombo) {
+    form.NotesItem->trigger();
+    target = form.notesPage()->zpNotesListBox;
+  }
+  target->setFocus();
+  QWidget* receiver = form.focusWidget();
+  KeySpy spy(receiver, Qt::Key_F1);
+  QTest::keyClick(receiver, Qt::Key_F1, Qt::KeyboardModifiers(mods));
+  QCOMPARE(spy.presses, 0);
+  QCOMPARE(form.dictCommandsPopupMenu->isVisible(), dictMenu);
+  if (dictMenu) {
+    const QPoint expected(form.x() + 25,
+                          form.y() + combo->mapTo(form.lookUpPage(), QPoint(0, 0)).y());
+    QCOMPARE(form.dictCommandsPopupMenu->pos(), expected);
+    form.dictCommandsPopupMenu->hide();
+  }
+}
+
+void TestShell::runPanelCommandMatchesCaseSensitivePrefix_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("hides");
+  QTest::newRow("DoneButtonPanel") << "DoneButtonPanel" << true;
+  QTest::newRow("name only") << "Done" << true;
+  QTest::newRow("lower case") << "doneButtonPanel" << false;
+  QTest::newRow("not a prefix") << "MyDoneButtonPanel" << false;
+  QTest::newRow("no command") << "Panel1" << false;
+}
+
+void TestShell::runPanelCommandMatchesCaseSensitivePrefix() {
+  QFETCH(QString, name);
+  QFETCH(bool, hides);
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(shownAndActive(form));
+  ZpButtonPanel panel(name, QStringLiteral("X"), &form);
+  form.RunPanelCommand(&panel);
+  QCOMPARE(!form.isVisible(), hides);
+}
+
+void TestShell::buttonPanelPressReleaseAndLooks() {
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(shownAndActive(form));
+  ZpButtonPanel* done = form.DoneButtonPanel;
+  ZpShape* shape = done->shape();
+  QCOMPARE(done->geometry(), QRect(533, 282, 78, 23));
+  QCOMPARE(done->caption(), QStringLiteral("ESC = DONE"));
+
+  // Disabled look: grey caption and pen of width 1, flat; presses do nothing.
+  form.EnableButton(false, done);
+  QVERIFY(!form.ButtonEnabled(done));
+  QCOMPARE(done->captionColor(), QColor(128, 128, 128));
+  QCOMPARE(shape->penColor(), QColor(128, 128, 128));
+  QCOMPARE(shape->penWidth(), 1);
+  QCOMPARE(done->outerBevel(), ZpButtonPanel::Bevel::Flat);
+  QTest::mousePress(shape, Qt::LeftButton);
+  QTest::mouseRelease(shape, Qt::LeftButton);
+  QVERIFY(form.isVisible());
+  QCOMPARE(done->outerBevel(), ZpButtonPanel::Bevel::Flat);
+
+  // Enabled look: navy, pen 2, raised. Press lowers; release (any button) raises and runs.
+  form.EnableButton(true, done);
+  QVERIFY(form.ButtonEnabled(done));
+  QCOMPARE(shape->penColor(), QColor(0, 0, 128));
+  QCOMPARE(shape->penWidth(), 2);
+  QCOMPARE(done->outerBevel(), ZpButtonPanel::Bevel::Raised);
+  QTest::mousePress(shape, Qt::RightButton);
+  QCOMPARE(done->outerBevel(), ZpButtonPanel::Bevel::Lowered);
+  QVERIFY(form.isVisible());
+  QTest::mouseRelease(shape, Qt::RightButton);
+  QCOMPARE(done->outerBevel(), ZpButtonPanel::Bevel::Raised);
+  QVERIFY(!form.isVisible());
+}
+
+void TestShell::flashStatusDoesNotHoldTheWindowAndTurnsWindowText() {
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(shownAndActive(form));
+  QCOMPARE(form.StatusColor(), QColor(0, 0, 128));
+
+  QElapsedTimer clock;
+  clock.start();
+  form.FlashStatus(QStringLiteral("Saved."), 1);
+  QVERIFY(clock.elapsed() < 500);
+  QCOMPARE(form.StatusText(), QStringLiteral("Saved."));
+  QCOMPARE(form.StatusColor(), QColor(255, 0, 0));
+  QTRY_COMPARE_WITH_TIMEOUT(form.StatusText(), QString(), 3000);
+  QCOMPARE(form.StatusColor(), ZpColors::windowText());
+  form.ShowStatus(QStringLiteral("later"));
+  QCOMPARE(form.StatusColor(), ZpColors::windowText());
+
+  // A text that replaced the flashed one stays when the time is up.
+  form.FlashStatus(QStringLiteral("Saved."), 1);
+  form.ShowStatus(QStringLiteral("Looking up..."));
+  QTRY_COMPARE_WITH_TIMEOUT(form.StatusColor(), ZpColors::windowText(), 3000);
+  QCOMPARE(form.StatusText(), QStringLiteral("Looking up..."));
+
+  // Hidden status line: nothing is flashed.
+  form.hide();
+  form.FlashStatus(QStringLiteral("unseen"), 1);
+  QCOMPARE(form.StatusText(), QStringLiteral("Looking up..."));
+}
+
+void TestShell::pageChangeClearsStatus() {
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(shownAndActive(form));
+  form.ShowStatus(QStringLiteral("Error: Web Service Unavailable."));
+  form.NotesItem->trigger();
+  QCOMPARE(form.StatusText(), QString());
+  form.ShowStatus(QStringLiteral("x"));
+  QTest::mouseClick(form.zpCalendarButton, Qt::LeftButton);
+  QCOMPARE(form.StatusText(), QString());
+}
+
+void TestShell::captionAndTitle() {
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QCOMPARE(form.windowTitle(), QStringLiteral("zpw"));
+  QCOMPARE(form.size(), QSize(617, 312));
+  QCOMPARE(form.minimumSize(), form.maximumSize());
+  QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+  QCOMPARE(form.FileVersionText, QStringLiteral("2.1.0.0"));
+  QCOMPARE(ZpVersion::ShortVersion(form.FileVersionText), QStringLiteral("2.1"));
+
+  // The painted title: info background, navy text running upward near the bottom.
+  const QImage title = form.PaintTitleImage().toImage();
+  QCOMPARE(title.size(), QSize(29, 138));
+  QCOMPARE(title.pixelColor(27, 2), ZpColors::infoBackground());
+  bool navyLow = false, navyHigh = false;
+  for (int y = 0; y < title.height(); ++y)
+    for (int x = 0; x < 16; ++x)
+      if (title.pixelColor(x, y) == QColor(0, 0, 128)) (y > 100 ? navyLow : navyHigh) = true;
+  QVERIFY(navyLow);
+  QVERIFY(navyHigh);
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
