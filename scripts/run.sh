@@ -4,7 +4,7 @@
 # never touched.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/install.sh"
+bash "$root/scripts/install.sh" run
 bash "$root/scripts/build.sh"
 export ZP_ROOT="$root"
 export ZP_BUILD="${ZP_BUILD_DIR:-$root/build}"

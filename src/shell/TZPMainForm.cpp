@@ -865,6 +865,8 @@ void TZPMainForm::ShowTaskDialog(QWidget* reference) {
     dialog.move(mapToGlobal(QPoint(x, y)));
   }
   dialog.exec();
+  // Without a window manager to do it, the main window would not get the keyboard back.
+  if (isVisible()) activateWindow();
 }
 
 void TZPMainForm::RunDictTask(const QString& command, const QString& word, const QString& database,
