@@ -31,6 +31,7 @@ class TestCalculator : public QObject {
   void mouseKeysPressAndRelease();
   void typedKeyShowsItsPressedLookDuringThePause();
   void focusHighlightsTheDisplayAndShowsTheKeys();
+  void anotherWindowDoesNotEndTheEntry();
   void operatorOnAnEmptyDisplayIsReported();
   void totalTooLarge();
   void fiftyTapeLinesAllowedNotFiftyOne();
@@ -224,6 +225,27 @@ void TestCalculator::focusHighlightsTheDisplayAndShowsTheKeys() {
   QCOMPARE(display(), QStringLiteral("42"));
   type(QStringLiteral("7"));
   QCOMPARE(display(), QStringLiteral("7"));
+}
+
+void TestCalculator::anotherWindowDoesNotEndTheEntry() {
+  type(QStringLiteral("12"));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QCOMPARE(display(), QStringLiteral("12"));
+  m_form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_form));
+  QVERIFY(m_calc->CalcEdit->hasFocus());
+  type(QStringLiteral("3"));
+  QCOMPARE(display(), QStringLiteral("123"));
+  // Nor does it count as an entry when the window is inactive and a key is clicked.
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  click(Key::Digit4);
+  QCOMPARE(display(), QStringLiteral("1234"));
+  m_form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
 
 void TestCalculator::operatorOnAnEmptyDisplayIsReported() {

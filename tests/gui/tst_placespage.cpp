@@ -200,6 +200,12 @@ void PlacesPageTest::wideAndNarrowView() {
   QCOMPARE(memo->geometry(), QRect(0, 15, 410, 242));
   QCOMPARE(m_page->zpPlacesButtonImage->geometry().right(), 409);
   QCOMPARE(m_page->zpPlacesButtonImage->pixmap().toImage(), m_form->zpImageList[3].toImage());
+  // Disabled, as at start, the frame still shows the navy arrow and a white memo.
+  frame->setEnabled(false);
+  const QImage shown = m_page->zpPlacesButtonImage->grab().toImage();
+  QCOMPARE(shown.pixelColor(2, shown.height() / 2), QColor(0, 0, 128));
+  QCOMPARE(memo->grab().toImage().pixelColor(memo->width() / 2, memo->height() / 2),
+           memo->palette().color(QPalette::Active, QPalette::Base));
   frame->setEnabled(true);
   memo->setFocus();
   QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);

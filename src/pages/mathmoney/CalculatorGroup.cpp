@@ -1,6 +1,7 @@
 #include "pages/mathmoney/CalculatorGroup.h"
 
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,11 @@
 namespace {
 const int kKeyLeft = 6, kKeyTop = 46, kKeyWidth = 32, kKeyHeight = 32, kKeyGap = 3;
 const int kKeyPause = 50;
+
+bool movedInside(QEvent* e) {
+  const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+  return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
 }  // namespace
 
 CalculatorGroup::CalculatorGroup(TZPMainForm* form, QPlainTextEdit* tape, QWidget* parent)
@@ -93,7 +99,8 @@ void CalculatorGroup::ResetCalculator() {
 }
 
 QString CalculatorGroup::PerformCalcKey(Key key) {
-  const bool hadFocus = CalcEdit->hasFocus();
+  // The window's focus field stays CalcEdit while the window is inactive.
+  const bool hadFocus = CalcEdit->hasFocus() || CalcEdit->window()->focusWidget() == CalcEdit;
   CalcEdit->setFocus();
   // Without an active window no focus event arrives; the field still counts as entered.
   if (!hadFocus) CalcEditEnter();
@@ -218,11 +225,13 @@ bool CalculatorGroup::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
       case QEvent::KeyPress:
         return CalcEditKeyDown(static_cast<QKeyEvent*>(event));
+      // A switch of windows (a message box, another program) neither leaves nor enters
+      // the field: the entry in progress goes on afterwards.
       case QEvent::FocusIn:
-        CalcEditEnter();
+        if (movedInside(event)) CalcEditEnter();
         break;
       case QEvent::FocusOut:
-        CalcEditExit();
+        if (movedInside(event)) CalcEditExit();
         break;
       default:
         break;
@@ -231,8 +240,9 @@ bool CalculatorGroup::eventFilter(QObject* watched, QEvent* event) {
   }
   if ((watched == DisplayPanel || watched == zpCalcDisplay) &&
       event->type() == QEvent::MouseButtonPress) {
+    const bool had = CalcEdit->window()->focusWidget() == CalcEdit;
     CalcEdit->setFocus(Qt::MouseFocusReason);
-    if (!CalcEdit->hasFocus()) CalcEditEnter();
+    if (!had && !CalcEdit->hasFocus()) CalcEditEnter();
     return true;
   }
   return false;

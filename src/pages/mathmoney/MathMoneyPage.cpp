@@ -1,5 +1,6 @@
 #include "pages/mathmoney/MathMoneyPage.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -18,6 +19,9 @@ MathMoneyPage::MathMoneyPage(TZPMainForm* form, QWidget* parent)
   fixed.setStyleHint(QFont::TypeWriter);
   fixed.setPixelSize(12);
   zpMiscellaneousMemo->setFont(fixed);
+  // Tab stops every eight characters, as in a standard memo, keep a quote line's fields close.
+  zpMiscellaneousMemo->setTabStopDistance(8 *
+                                          QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')));
   zpMiscellaneousMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   zpMiscellaneousMemo->setGeometry(145, 6, 255, 257);
 

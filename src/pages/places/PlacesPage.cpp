@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
@@ -42,6 +43,30 @@ QTreeWidget* makeTree(QWidget* parent, const QString& name, const QRect& geometr
 bool isEnter(const QKeyEvent* k) {
   return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }
+
+// The arrow keeps its navy picture while the frame around it is disabled; a QLabel would
+// draw it greyed.
+class ArrowImage : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QPixmap pm = pixmap();
+    if (pm.isNull()) return;
+    const QSize size = pm.deviceIndependentSize().toSize();
+    QPainter p(this);
+    p.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, pm);
+  }
+};
+
+// Disabled with its frame, the memo still shows the colours of an enabled one.
+void keepEnabledColours(QWidget* w) {
+  QPalette pal = w->palette();
+  for (QPalette::ColorRole r : {QPalette::Base, QPalette::Text})
+    pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
+  w->setPalette(pal);
+}
 }  // namespace
 
 PlacesPage::PlacesPage(TZPMainForm* form, QWidget* parent)
@@ -70,7 +95,7 @@ PlacesPage::PlacesPage(TZPMainForm* form, QWidget* parent)
   ExpandButtonPanel = new QWidget(FramePanel);
   ExpandButtonPanel->setObjectName(QStringLiteral("ExpandButtonPanel"));
   ExpandButtonPanel->setGeometry(0, 0, kNarrowWidth, kStripHeight);
-  zpPlacesButtonImage = new QLabel(ExpandButtonPanel);
+  zpPlacesButtonImage = new ArrowImage(ExpandButtonPanel);
   zpPlacesButtonImage->setObjectName(QStringLiteral("zpPlacesButtonImage"));
   zpPlacesButtonImage->setAlignment(Qt::AlignCenter);
   zpPlacesButtonImage->setCursor(Qt::PointingHandCursor);
@@ -84,6 +109,7 @@ PlacesPage::PlacesPage(TZPMainForm* form, QWidget* parent)
   courier.setPointSize(8);
   courier.setStyleHint(QFont::TypeWriter);
   zpPlacesMemo->setFont(courier);
+  keepEnabledColours(zpPlacesMemo);
   zpPlacesMemo->setGeometry(0, kFrameHeight - kMemoHeight, kNarrowWidth, kMemoHeight);
   zpPlacesMemo->installEventFilter(this);
   FramePanel->setEnabled(false);
