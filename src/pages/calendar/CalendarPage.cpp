@@ -395,7 +395,7 @@ void CalendarPage::SetCalendarState(int column, int row) {
   TZPMainForm* f = form();
   QTextCursor start = zpRemindersMemo->textCursor();
   start.movePosition(QTextCursor::Start);
-  if (f->Editing) {
+  if (editingReminder()) {
     f->EnableAllButtons(false);
     zpDatesGrid->setEnabled(false);
     zpRemindersFrame->setPen(ZpColors::red(), 2);
@@ -411,7 +411,9 @@ void CalendarPage::SetCalendarState(int column, int row) {
     f->EnableButton(true, CancelReminderButtonPanel);
     f->EnableButton(false, f->DoneButtonPanel);
   } else {
-    f->EnableAllButtons(true);
+    // A note may be in editing while this page is looked at: its lock stays.
+    const bool otherEdit = f->Editing;
+    f->EnableAllButtons(!otherEdit);
     zpRemindersFrame->setPen(ZpColors::grey(), 2);
     zpRemindersMemo->setReadOnly(true);
     ZpForms::setTextColor(zpRemindersMemo, ZpColors::windowText());
@@ -424,21 +426,31 @@ void CalendarPage::SetCalendarState(int column, int row) {
     f->EnableButton(has, DeleteReminderButtonPanel);
     f->EnableButton(false, SaveReminderButtonPanel);
     f->EnableButton(false, CancelReminderButtonPanel);
-    f->EnableButton(true, f->DoneButtonPanel);
+    f->EnableButton(!otherEdit, f->DoneButtonPanel);
   }
   zpDatesGrid->update();
+}
+
+bool CalendarPage::editingReminder() const {
+  return form()->Editing && m_editing;
+}
+
+void CalendarPage::startEditing() {
+  m_editing = true;
+  form()->StartEditing(m_remindersFile.get());
+  if (!form()->Editing) m_editing = false;
 }
 
 void CalendarPage::InsertReminder() {
   // Without a store nothing typed could be kept.
   if (form()->Editing || !m_remindersFile) return;
-  form()->StartEditing(m_remindersFile.get());
+  startEditing();
 }
 
 void CalendarPage::EditReminder() {
   if (form()->Editing || !m_remindersFile) return;
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
-  if (HasReminders(date)) form()->StartEditing(m_remindersFile.get());
+  if (HasReminders(date)) startEditing();
 }
 
 void CalendarPage::DeleteReminder() {
@@ -466,8 +478,9 @@ void CalendarPage::SaveReminder() {
   TZPMainForm* f = form();
   // Reached by key also while viewing, where the memo may be empty for a day that has
   // reminders: saving then would erase them.
-  if (!f->Editing) return;
+  if (!editingReminder()) return;
   f->Editing = false;
+  m_editing = false;
   f->EnableAllButtons(true);
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
   try {
@@ -475,6 +488,7 @@ void CalendarPage::SaveReminder() {
   } catch (const TbfWriteError& e) {
     // The text stays in the memo, still being edited, so nothing typed is lost.
     f->Editing = true;
+    m_editing = true;
     f->EnableAllButtons(false);
     f->ShowErrorMessage(e.message());
     zpRemindersMemo->setFocus();
@@ -486,8 +500,9 @@ void CalendarPage::SaveReminder() {
 
 void CalendarPage::CancelReminder() {
   TZPMainForm* f = form();
-  if (!f->Editing) return;
+  if (!editingReminder()) return;
   f->Editing = false;
+  m_editing = false;
   f->EnableAllButtons(true);
   SetCalendarStateForCurrentCell();
   ClearMemo();
@@ -513,7 +528,7 @@ bool CalendarPage::zpRemindersMemoKeyDown(QKeyEvent* e) {
     form()->RunPanelCommand(CancelReminderButtonPanel);
     return true;
   }
-  if (e->key() == Qt::Key_Tab && !form()->Editing) {
+  if (e->key() == Qt::Key_Tab && !editingReminder()) {
     zpDatesGrid->setFocus();
     return true;
   }
