@@ -107,6 +107,7 @@ class TestCalendar : public QObject {
   void refusedOrMissingStore();
   void dayChange();
   void noteEditLeavesTheCalendarViewing();
+  void shiftEnterStoresPlainLines();
 };
 
 void TestCalendar::navigation_data() {
@@ -521,6 +522,18 @@ void TestCalendar::noteEditLeavesTheCalendarViewing() {
   QVERIFY(!pad.form->Editing);
   pad.form->AppointmentsItem->trigger();
   QCOMPARE(pad.state(), QStringLiteral("01100111"));
+}
+
+void TestCalendar::shiftEnterStoresPlainLines() {
+  // Shift+Enter breaks the line inside its paragraph; it is stored as a line of its own,
+  // and the file stays in its single-byte encoding.
+  Pad pad;
+  pad.key(Qt::Key_Insert);
+  QTest::keyClicks(pad.cal->zpRemindersMemo, "Vet");
+  pad.memoKey(Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(pad.cal->zpRemindersMemo, "at 10");
+  pad.save();
+  QCOMPARE(pad.bytes(), QByteArray("[09/21/2008]\r\n00=Vet\r\n01=at 10\r\n"));
 }
 
 QTEST_MAIN(TestCalendar)

@@ -169,13 +169,14 @@ QStringList CalendarPage::MemoLines() const {
     const QString text = b.text();
     if (layout) layout->ensureBlockLayout(b);
     QTextLayout* tl = b.layout();
+    // A Shift+Enter break is a line of its own, never a character in the stored line.
     if (!tl || tl->lineCount() <= 1 || zpRemindersMemo->viewport()->width() <= 0) {
-      out << text;
+      out << text.split(QChar::LineSeparator);
       continue;
     }
     for (int i = 0; i < tl->lineCount(); ++i) {
       const QTextLine line = tl->lineAt(i);
-      out << text.mid(line.textStart(), line.textLength());
+      out << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
     }
   }
   return out;
