@@ -108,6 +108,7 @@ class TestCalendar : public QObject {
   void dayChange();
   void noteEditLeavesTheCalendarViewing();
   void shiftEnterStoresPlainLines();
+  void ownEditKeepsTheMemoAcrossPages();
 };
 
 void TestCalendar::navigation_data() {
@@ -534,6 +535,20 @@ void TestCalendar::shiftEnterStoresPlainLines() {
   QTest::keyClicks(pad.cal->zpRemindersMemo, "at 10");
   pad.save();
   QCOMPARE(pad.bytes(), QByteArray("[09/21/2008]\r\n00=Vet\r\n01=at 10\r\n"));
+}
+
+void TestCalendar::ownEditKeepsTheMemoAcrossPages() {
+  // Back on the page through the tray menu while its day is edited: typing goes on.
+  Pad pad;
+  pad.key(Qt::Key_Insert);
+  QTest::keyClicks(pad.cal->zpRemindersMemo, "Vet");
+  pad.form->NotesItem->trigger();
+  QVERIFY(pad.form->Editing);
+  pad.form->AppointmentsItem->trigger();
+  QCOMPARE(pad.form->focusWidget(), static_cast<QWidget*>(pad.cal->zpRemindersMemo));
+  QCOMPARE(pad.state(), QStringLiteral("00011000"));
+  pad.save();
+  QCOMPARE(pad.stored(kToday), QStringList({"Vet"}));
 }
 
 QTEST_MAIN(TestCalendar)

@@ -512,6 +512,12 @@ void CalendarPage::CancelReminder() {
   zpDatesGrid->setFocus();
 }
 
+void CalendarPage::showEvent(QShowEvent* e) {
+  ZpPage::showEvent(e);
+  // Back on the page through the tray menu while its day is edited: the edit goes on.
+  if (editingReminder()) zpRemindersMemo->setFocus();
+}
+
 bool CalendarPage::eventFilter(QObject* obj, QEvent* e) {
   if (obj == zpRemindersMemo && e->type() == QEvent::KeyPress)
     return zpRemindersMemoKeyDown(static_cast<QKeyEvent*>(e));

@@ -72,6 +72,7 @@ class CalendarPage : public ZpPage {
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, int row, const QRect& rect,
