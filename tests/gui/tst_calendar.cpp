@@ -510,7 +510,7 @@ void TestCalendar::noteEditLeavesTheCalendarViewing() {
   QCOMPARE(pad.cal->SelectedDate(), QDate(2008, 9, 22));
   QVERIFY(pad.cal->zpRemindersMemo->isReadOnly());
   QCOMPARE(pad.cal->zpRemindersFrame->penColor(), ZpColors::grey());
-  QCOMPARE(pad.state(), QStringLiteral("01100001"));  // page buttons and DONE stay locked
+  QCOMPARE(pad.state(), QStringLiteral("00000001"));  // commands, page buttons, DONE locked
   pad.key(Qt::Key_Left);
   pad.memoKey(Qt::Key_Return, Qt::ControlModifier);
   pad.memoKey(Qt::Key_Escape);
@@ -544,11 +544,18 @@ void TestCalendar::ownEditKeepsTheMemoAcrossPages() {
   QTest::keyClicks(pad.cal->zpRemindersMemo, "Vet");
   pad.form->NotesItem->trigger();
   QVERIFY(pad.form->Editing);
+  NotesPage* notes = pad.form->notesPage();
+  for (ZpButtonPanel* p : {notes->InsertNoteButtonPanel, notes->EditNoteButtonPanel,
+                           notes->DeleteNoteButtonPanel, pad.form->DoneButtonPanel})
+    QVERIFY2(!pad.form->ButtonEnabled(p), qPrintable(p->objectName()));
   pad.form->AppointmentsItem->trigger();
   QCOMPARE(pad.form->focusWidget(), static_cast<QWidget*>(pad.cal->zpRemindersMemo));
   QCOMPARE(pad.state(), QStringLiteral("00011000"));
   pad.save();
   QCOMPARE(pad.stored(kToday), QStringList({"Vet"}));
+  pad.form->NotesItem->trigger();
+  QVERIFY(pad.form->ButtonEnabled(notes->InsertNoteButtonPanel));
+  QVERIFY(pad.form->ButtonEnabled(pad.form->DoneButtonPanel));
 }
 
 QTEST_MAIN(TestCalendar)

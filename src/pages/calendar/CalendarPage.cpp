@@ -421,10 +421,11 @@ void CalendarPage::SetCalendarState(int column, int row) {
     zpRemindersMemo->setTextCursor(start);
     zpRemindersMemo->viewport()->setCursor(Qt::ArrowCursor);
     zpDatesGrid->setEnabled(true);
+    // The commands wait for the note's edit to end, and look so.
     const bool has = HasReminders(CellDate(column, row));
-    f->EnableButton(!has, InsertReminderButtonPanel);
-    f->EnableButton(has, EditReminderButtonPanel);
-    f->EnableButton(has, DeleteReminderButtonPanel);
+    f->EnableButton(!has && !otherEdit, InsertReminderButtonPanel);
+    f->EnableButton(has && !otherEdit, EditReminderButtonPanel);
+    f->EnableButton(has && !otherEdit, DeleteReminderButtonPanel);
     f->EnableButton(false, SaveReminderButtonPanel);
     f->EnableButton(false, CancelReminderButtonPanel);
     f->EnableButton(!otherEdit, f->DoneButtonPanel);
@@ -515,7 +516,11 @@ void CalendarPage::CancelReminder() {
 void CalendarPage::showEvent(QShowEvent* e) {
   ZpPage::showEvent(e);
   // Back on the page through the tray menu while its day is edited: the edit goes on.
-  if (editingReminder()) zpRemindersMemo->setFocus();
+  // Otherwise a note's edit may have ended meanwhile, so the panels are brought up to date.
+  if (editingReminder())
+    zpRemindersMemo->setFocus();
+  else if (DisplayedMonth != 0)
+    SetCalendarStateForCurrentCell();
 }
 
 bool CalendarPage::eventFilter(QObject* obj, QEvent* e) {
