@@ -54,6 +54,10 @@ TzpPopUpForm::TzpPopUpForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowH
       new QCheckBox(QStringLiteral("Do not remind me again ."), UpDatePanel);
   DoNotRemindMeAgainCheckBox->setObjectName(QStringLiteral("DoNotRemindMeAgainCheckBox"));
   DoNotRemindMeAgainCheckBox->setGeometry(80, 182, 135, 17);
+  // The box keeps its place and width; at the form's 11 pixels the caption after the
+  // indicator would be cut off, so it is one pixel smaller and closer to the indicator.
+  DoNotRemindMeAgainCheckBox->setFont(ZpForms::arial(10));
+  DoNotRemindMeAgainCheckBox->setStyleSheet(QStringLiteral("QCheckBox { spacing: 4px; }"));
 
   DoneButtonPanel =
       new ZpButtonPanel(QStringLiteral("DoneButtonPanel"), QStringLiteral("ESC = DONE"), this);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -7,6 +8,7 @@
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "pages/calendar/CalendarPage.h"
+#include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
@@ -104,6 +106,9 @@ class TestCalendar : public QObject {
   void painting();
   void refusedOrMissingStore();
   void dayChange();
+  void noteEditLeavesTheCalendarViewing();
+  void shiftEnterStoresPlainLines();
+  void ownEditKeepsTheMemoAcrossPages();
 };
 
 void TestCalendar::navigation_data() {
@@ -489,6 +494,68 @@ void TestCalendar::dayChange() {
   pad.form->zpTimerTimer();
   QCOMPARE(pad.cal->SelectedDate(), QDate(2008, 9, 26));
   QCOMPARE(popups().size(), 2);
+}
+
+void TestCalendar::noteEditLeavesTheCalendarViewing() {
+  // A note being edited while the calendar is looked at through the tray menu: the
+  // calendar shows and keeps its viewing state, and its keys neither take nor end the edit.
+  Pad pad(kTwoDays);
+  NotesPage* notes = pad.form->notesPage();
+  pad.form->NotesItem->trigger();
+  QTest::keyClick(notes->zpNotesListBox, Qt::Key_Insert);
+  QVERIFY(pad.form->Editing);
+  QTest::keyClicks(notes->zpNotesMemo, "draft");
+  pad.form->AppointmentsItem->trigger();
+  pad.key(Qt::Key_Right);  // 22 Sep, with reminders
+  QCOMPARE(pad.cal->SelectedDate(), QDate(2008, 9, 22));
+  QVERIFY(pad.cal->zpRemindersMemo->isReadOnly());
+  QCOMPARE(pad.cal->zpRemindersFrame->penColor(), ZpColors::grey());
+  QCOMPARE(pad.state(), QStringLiteral("00000001"));  // commands, page buttons, DONE locked
+  pad.key(Qt::Key_Left);
+  pad.memoKey(Qt::Key_Return, Qt::ControlModifier);
+  pad.memoKey(Qt::Key_Escape);
+  QVERIFY(pad.form->Editing);
+  QCOMPARE(pad.stored(kToday), QStringList({"Vet at 10", ""}));
+  pad.form->NotesItem->trigger();
+  QCOMPARE(notes->zpNotesMemo->toPlainText(), QStringLiteral("draft"));
+  QVERIFY(!notes->zpNotesMemo->isReadOnly());
+  QTest::keyClick(notes->zpNotesMemo, Qt::Key_Escape);
+  QVERIFY(!pad.form->Editing);
+  pad.form->AppointmentsItem->trigger();
+  QCOMPARE(pad.state(), QStringLiteral("01100111"));
+}
+
+void TestCalendar::shiftEnterStoresPlainLines() {
+  // Shift+Enter breaks the line inside its paragraph; it is stored as a line of its own,
+  // and the file stays in its single-byte encoding.
+  Pad pad;
+  pad.key(Qt::Key_Insert);
+  QTest::keyClicks(pad.cal->zpRemindersMemo, "Vet");
+  pad.memoKey(Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(pad.cal->zpRemindersMemo, "at 10");
+  pad.save();
+  QCOMPARE(pad.bytes(), QByteArray("[09/21/2008]\r\n00=Vet\r\n01=at 10\r\n"));
+}
+
+void TestCalendar::ownEditKeepsTheMemoAcrossPages() {
+  // Back on the page through the tray menu while its day is edited: typing goes on.
+  Pad pad;
+  pad.key(Qt::Key_Insert);
+  QTest::keyClicks(pad.cal->zpRemindersMemo, "Vet");
+  pad.form->NotesItem->trigger();
+  QVERIFY(pad.form->Editing);
+  NotesPage* notes = pad.form->notesPage();
+  for (ZpButtonPanel* p : {notes->InsertNoteButtonPanel, notes->EditNoteButtonPanel,
+                           notes->DeleteNoteButtonPanel, pad.form->DoneButtonPanel})
+    QVERIFY2(!pad.form->ButtonEnabled(p), qPrintable(p->objectName()));
+  pad.form->AppointmentsItem->trigger();
+  QCOMPARE(pad.form->focusWidget(), static_cast<QWidget*>(pad.cal->zpRemindersMemo));
+  QCOMPARE(pad.state(), QStringLiteral("00011000"));
+  pad.save();
+  QCOMPARE(pad.stored(kToday), QStringList({"Vet"}));
+  pad.form->NotesItem->trigger();
+  QVERIFY(pad.form->ButtonEnabled(notes->InsertNoteButtonPanel));
+  QVERIFY(pad.form->ButtonEnabled(pad.form->DoneButtonPanel));
 }
 
 QTEST_MAIN(TestCalendar)

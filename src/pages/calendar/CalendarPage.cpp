@@ -169,13 +169,14 @@ QStringList CalendarPage::MemoLines() const {
     const QString text = b.text();
     if (layout) layout->ensureBlockLayout(b);
     QTextLayout* tl = b.layout();
+    // A Shift+Enter break is a line of its own, never a character in the stored line.
     if (!tl || tl->lineCount() <= 1 || zpRemindersMemo->viewport()->width() <= 0) {
-      out << text;
+      out << text.split(QChar::LineSeparator);
       continue;
     }
     for (int i = 0; i < tl->lineCount(); ++i) {
       const QTextLine line = tl->lineAt(i);
-      out << text.mid(line.textStart(), line.textLength());
+      out << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
     }
   }
   return out;
@@ -395,7 +396,7 @@ void CalendarPage::SetCalendarState(int column, int row) {
   TZPMainForm* f = form();
   QTextCursor start = zpRemindersMemo->textCursor();
   start.movePosition(QTextCursor::Start);
-  if (f->Editing) {
+  if (editingReminder()) {
     f->EnableAllButtons(false);
     zpDatesGrid->setEnabled(false);
     zpRemindersFrame->setPen(ZpColors::red(), 2);
@@ -411,34 +412,47 @@ void CalendarPage::SetCalendarState(int column, int row) {
     f->EnableButton(true, CancelReminderButtonPanel);
     f->EnableButton(false, f->DoneButtonPanel);
   } else {
-    f->EnableAllButtons(true);
+    // A note may be in editing while this page is looked at: its lock stays.
+    const bool otherEdit = f->Editing;
+    f->EnableAllButtons(!otherEdit);
     zpRemindersFrame->setPen(ZpColors::grey(), 2);
     zpRemindersMemo->setReadOnly(true);
     ZpForms::setTextColor(zpRemindersMemo, ZpColors::windowText());
     zpRemindersMemo->setTextCursor(start);
     zpRemindersMemo->viewport()->setCursor(Qt::ArrowCursor);
     zpDatesGrid->setEnabled(true);
+    // The commands wait for the note's edit to end, and look so.
     const bool has = HasReminders(CellDate(column, row));
-    f->EnableButton(!has, InsertReminderButtonPanel);
-    f->EnableButton(has, EditReminderButtonPanel);
-    f->EnableButton(has, DeleteReminderButtonPanel);
+    f->EnableButton(!has && !otherEdit, InsertReminderButtonPanel);
+    f->EnableButton(has && !otherEdit, EditReminderButtonPanel);
+    f->EnableButton(has && !otherEdit, DeleteReminderButtonPanel);
     f->EnableButton(false, SaveReminderButtonPanel);
     f->EnableButton(false, CancelReminderButtonPanel);
-    f->EnableButton(true, f->DoneButtonPanel);
+    f->EnableButton(!otherEdit, f->DoneButtonPanel);
   }
   zpDatesGrid->update();
+}
+
+bool CalendarPage::editingReminder() const {
+  return form()->Editing && m_editing;
+}
+
+void CalendarPage::startEditing() {
+  m_editing = true;
+  form()->StartEditing(m_remindersFile.get());
+  if (!form()->Editing) m_editing = false;
 }
 
 void CalendarPage::InsertReminder() {
   // Without a store nothing typed could be kept.
   if (form()->Editing || !m_remindersFile) return;
-  form()->StartEditing(m_remindersFile.get());
+  startEditing();
 }
 
 void CalendarPage::EditReminder() {
   if (form()->Editing || !m_remindersFile) return;
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
-  if (HasReminders(date)) form()->StartEditing(m_remindersFile.get());
+  if (HasReminders(date)) startEditing();
 }
 
 void CalendarPage::DeleteReminder() {
@@ -466,8 +480,9 @@ void CalendarPage::SaveReminder() {
   TZPMainForm* f = form();
   // Reached by key also while viewing, where the memo may be empty for a day that has
   // reminders: saving then would erase them.
-  if (!f->Editing) return;
+  if (!editingReminder()) return;
   f->Editing = false;
+  m_editing = false;
   f->EnableAllButtons(true);
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
   try {
@@ -475,6 +490,7 @@ void CalendarPage::SaveReminder() {
   } catch (const TbfWriteError& e) {
     // The text stays in the memo, still being edited, so nothing typed is lost.
     f->Editing = true;
+    m_editing = true;
     f->EnableAllButtons(false);
     f->ShowErrorMessage(e.message());
     zpRemindersMemo->setFocus();
@@ -486,14 +502,25 @@ void CalendarPage::SaveReminder() {
 
 void CalendarPage::CancelReminder() {
   TZPMainForm* f = form();
-  if (!f->Editing) return;
+  if (!editingReminder()) return;
   f->Editing = false;
+  m_editing = false;
   f->EnableAllButtons(true);
   SetCalendarStateForCurrentCell();
   ClearMemo();
   const int c = zpDatesGrid->currentColumn(), r = zpDatesGrid->currentRow();
   if (HasReminders(CellDate(c, r))) ShowReminders(c, r);
   zpDatesGrid->setFocus();
+}
+
+void CalendarPage::showEvent(QShowEvent* e) {
+  ZpPage::showEvent(e);
+  // Back on the page through the tray menu while its day is edited: the edit goes on.
+  // Otherwise a note's edit may have ended meanwhile, so the panels are brought up to date.
+  if (editingReminder())
+    zpRemindersMemo->setFocus();
+  else if (DisplayedMonth != 0)
+    SetCalendarStateForCurrentCell();
 }
 
 bool CalendarPage::eventFilter(QObject* obj, QEvent* e) {
@@ -513,7 +540,7 @@ bool CalendarPage::zpRemindersMemoKeyDown(QKeyEvent* e) {
     form()->RunPanelCommand(CancelReminderButtonPanel);
     return true;
   }
-  if (e->key() == Qt::Key_Tab && !form()->Editing) {
+  if (e->key() == Qt::Key_Tab && !editingReminder()) {
     zpDatesGrid->setFocus();
     return true;
   }

@@ -202,8 +202,9 @@ void NotesPage::SetNotesState() {
   setMemoViewing();
   zpNotesListBox->setEnabled(true);
   zpNotesListBox->setFocus();
-  const bool any = zpNotesListBox->count() > 0;
-  m_form->EnableButton(true, InsertNoteButtonPanel);
+  // The commands wait for the reminder's edit to end, and look so.
+  const bool any = zpNotesListBox->count() > 0 && !otherEdit;
+  m_form->EnableButton(!otherEdit, InsertNoteButtonPanel);
   m_form->EnableButton(any, EditNoteButtonPanel);
   m_form->EnableButton(any, DeleteNoteButtonPanel);
   m_form->EnableButton(false, SaveNoteButtonPanel);

@@ -1,0 +1,37 @@
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include "shell/TzpPopUpForm.h"
+
+// The popup's update view: the check box keeps its place and shows its whole caption.
+class TestPopUpForm : public QObject {
+  Q_OBJECT
+ private slots:
+  void checkBoxCaptionIsWhole();
+};
+
+void TestPopUpForm::checkBoxCaptionIsWhole() {
+  TzpPopUpForm popup(nullptr);
+  popup.showUpdatePanel();
+  popup.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&popup));
+  QCheckBox* box = popup.DoNotRemindMeAgainCheckBox;
+  QVERIFY(box->isVisible());
+  QCOMPARE(box->geometry(), QRect(80, 182, 135, 17));
+  QCOMPARE(box->text(), QStringLiteral("Do not remind me again ."));
+  QStyleOptionButton option;
+  option.initFrom(box);
+  option.text = box->text();
+  option.rect = box->rect();
+  const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+  QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= caption.width(),
+           qPrintable(QStringLiteral("caption needs %1 px, has %2")
+                          .arg(box->fontMetrics().horizontalAdvance(box->text()))
+                          .arg(caption.width())));
+  QVERIFY(box->sizeHint().width() <= box->width());
+}
+
+QTEST_MAIN(TestPopUpForm)
+#include "tst_popupform.moc"
