@@ -1,5 +1,6 @@
 #include "shell/ZpFormHelpers.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPalette>
@@ -14,6 +15,10 @@ namespace ZpForms {
 QFont msSansSerif() {
   QFont f(QStringLiteral("MS Sans Serif"));
   f.setPixelSize(11);
+  // Where the system has no such font, its usual stand-in is far wider and the dialogs'
+  // texts no longer fit their boxes; Arial keeps the metrics the forms were laid out for.
+  if (QFontInfo(f).family().compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) != 0)
+    f.setFamily(QStringLiteral("Arial"));
   return f;
 }
 
