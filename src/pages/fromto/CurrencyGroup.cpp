@@ -10,7 +10,7 @@
 #include "common/TaskRequest.h"
 #include "common/ZpCurrencyTable.h"
 #include "pages/fromto/FromToPage.h"
-#include "pages/fromto/ZpDigitsField.h"
+#include "pages/fromto/ZpEntryFieldFilter.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
 
@@ -22,7 +22,7 @@ CurrencyGroup::CurrencyGroup(TZPMainForm* form, QWidget* parent)
   zpInitialCurrencyValue->setObjectName(QStringLiteral("zpInitialCurrencyValue"));
   zpInitialCurrencyValue->setGeometry(8, 20, 38, 22);
   zpInitialCurrencyValue->setMaxLength(4);
-  ZpDigitsField::attach(zpInitialCurrencyValue);
+  ZpEntryFieldFilter::install(zpInitialCurrencyValue);
   zpFromCurrencyComboBox = new QComboBox(this);
   zpFromCurrencyComboBox->setObjectName(QStringLiteral("zpFromCurrencyComboBox"));
   zpFromCurrencyComboBox->setGeometry(50, 20, 150, 22);
