@@ -86,6 +86,18 @@ class TestLookUpPage : public QObject {
     QVERIFY(m_form->StatusText().startsWith("Error: "));  // the server is not there
   }
 
+  void comingBackSelectsTheWord() {
+    activate();
+    fillResults();
+    QComboBox* combo = m_page->zpLookUpComboBox;
+    combo->setEditText(QStringLiteral("apple"));
+    QCOMPARE(m_form->focusWidget(), m_page->zpMainIndexTree);
+    m_form->LookUpItemClick();
+    QCOMPARE(m_form->focusWidget(), combo);
+    QTest::keyClicks(combo, "pear");
+    QCOMPARE(combo->currentText(), QStringLiteral("pear"));
+  }
+
   void emptyControlsPassTheFocus() {
     activate();
     m_page->ClearLookUpResults();
