@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -84,6 +85,19 @@ class TestLookUpPage : public QObject {
     lookUp("   ");  // nothing left after trimming: no look-up, no entry
     QCOMPARE(combo->itemText(7), QStringLiteral("nine"));
     QVERIFY(m_form->StatusText().startsWith("Error: "));  // the server is not there
+  }
+
+  void treeScrollsSidewaysOnlyWhenANodeIsWide() {
+    activate();
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+      lines << QStringLiteral("151 \"apple\" db%1 \"Db\"").arg(i) << "apple"
+            << ".";
+    m_page->ResultLines = lines;
+    m_page->BuildResultsIndex();
+    QTreeWidget* tree = m_page->zpMainIndexTree;
+    QTRY_VERIFY(tree->verticalScrollBar()->isVisible());
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
   }
 
   void comingBackSelectsTheWord() {

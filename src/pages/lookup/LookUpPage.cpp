@@ -47,6 +47,9 @@ LookUpPage::LookUpPage(TZPMainForm* form, QWidget* parent)
   zpMainIndexTree->setGeometry(MainIndexPanel->rect());
   zpMainIndexTree->setFrameShape(QFrame::NoFrame);
   zpMainIndexTree->setHeaderHidden(true);
+  // The one column is as wide as its widest node: a scroll bar only when a node does not fit.
+  zpMainIndexTree->header()->setStretchLastSection(false);
+  zpMainIndexTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   zpMainIndexTree->setIndentation(19);
   zpMainIndexTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   zpMainIndexTree->setMouseTracking(false);
