@@ -44,6 +44,8 @@ class TestLookUpPage : public QObject {
     QCOMPARE(m_page->zpResultsMemo->geometry().left(), 25);
     QCOMPARE(m_page->zpResultsMemo->geometry().right(), 437);
     QVERIFY(m_page->zpResultsMemo->isReadOnly());
+    QCOMPARE(m_page->zpResultsMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(m_page->zpResultsMemo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(m_page->zpResultsMemo->font().family(), QStringLiteral("Arial"));
     const QStringList items = {"Databases", "Strategies", "Server", "Status", "Help"};
     const QStringList captions = {"Dict Databases", "Dict Strategies", "Dict Server", "Dict Status",
