@@ -32,6 +32,8 @@ CurrencyGroup::CurrencyGroup(TZPMainForm* form, QWidget* parent)
   for (QComboBox* c : {zpFromCurrencyComboBox, zpToCurrencyComboBox}) {
     c->setEditable(false);
     c->setMaxVisibleItems(12);
+    // Some styles open a read-only list as a menu over the whole screen; keep the 12 rows.
+    c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   }
   zpCurrencyResult = new QLabel(this);
   zpCurrencyResult->setObjectName(QStringLiteral("zpCurrencyResult"));
