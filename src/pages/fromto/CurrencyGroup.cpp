@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,7 @@ CurrencyGroup::CurrencyGroup(TZPMainForm* form, QWidget* parent)
   zpCurrencyResult->setTextFormat(Qt::PlainText);
   zpCurrencyResult->setFrameShape(QFrame::Box);
   zpCurrencyResult->setLineWidth(1);
+  m_resultPixelSize = QFontInfo(zpCurrencyResult->font()).pixelSize();
   zpCurrencyResultDate = new QLabel(this);
   zpCurrencyResultDate->setObjectName(QStringLiteral("zpCurrencyResultDate"));
   zpCurrencyResultDate->setGeometry(358, 35, 180, 12);
@@ -64,8 +67,22 @@ void CurrencyGroup::BuildTable() {
   zpToCurrencyComboBox->addItems(names);
 }
 
+void CurrencyGroup::ShowCurrencyResult(const QString& line) {
+  zpCurrencyResult->hide();
+  QFont font = zpCurrencyResult->font();
+  const int room = zpCurrencyResult->contentsRect().width() - 2;
+  int size = m_resultPixelSize;
+  font.setPixelSize(size);
+  while (size > 8 && QFontMetrics(font).horizontalAdvance(line) > room) font.setPixelSize(--size);
+  zpCurrencyResult->setFont(font);
+  zpCurrencyResult->setText(line);
+  zpCurrencyResult->setToolTip(line);
+  zpCurrencyResult->show();
+}
+
 void CurrencyGroup::AfterOpen() {
   zpCurrencyResult->clear();
+  zpCurrencyResult->setToolTip(QString());
   zpCurrencyResultDate->clear();
   zpInitialCurrencyValue->setFocus();
 }
