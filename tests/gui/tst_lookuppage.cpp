@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -43,6 +44,8 @@ class TestLookUpPage : public QObject {
     QCOMPARE(m_page->zpResultsMemo->geometry().left(), 25);
     QCOMPARE(m_page->zpResultsMemo->geometry().right(), 437);
     QVERIFY(m_page->zpResultsMemo->isReadOnly());
+    QCOMPARE(m_page->zpResultsMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(m_page->zpResultsMemo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(m_page->zpResultsMemo->font().family(), QStringLiteral("Arial"));
     const QStringList items = {"Databases", "Strategies", "Server", "Status", "Help"};
     const QStringList captions = {"Dict Databases", "Dict Strategies", "Dict Server", "Dict Status",
@@ -84,6 +87,31 @@ class TestLookUpPage : public QObject {
     lookUp("   ");  // nothing left after trimming: no look-up, no entry
     QCOMPARE(combo->itemText(7), QStringLiteral("nine"));
     QVERIFY(m_form->StatusText().startsWith("Error: "));  // the server is not there
+  }
+
+  void treeScrollsSidewaysOnlyWhenANodeIsWide() {
+    activate();
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+      lines << QStringLiteral("151 \"apple\" db%1 \"Db\"").arg(i) << "apple"
+            << ".";
+    m_page->ResultLines = lines;
+    m_page->BuildResultsIndex();
+    QTreeWidget* tree = m_page->zpMainIndexTree;
+    QTRY_VERIFY(tree->verticalScrollBar()->isVisible());
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+  }
+
+  void comingBackSelectsTheWord() {
+    activate();
+    fillResults();
+    QComboBox* combo = m_page->zpLookUpComboBox;
+    combo->setEditText(QStringLiteral("apple"));
+    QCOMPARE(m_form->focusWidget(), m_page->zpMainIndexTree);
+    m_form->LookUpItemClick();
+    QCOMPARE(m_form->focusWidget(), combo);
+    QTest::keyClicks(combo, "pear");
+    QCOMPARE(combo->currentText(), QStringLiteral("pear"));
   }
 
   void emptyControlsPassTheFocus() {

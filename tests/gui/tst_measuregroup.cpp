@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@ class TestMeasureGroup : public QObject {
   void typedConversions();
   void keyFilterAndLeadingZeros_data();
   void keyFilterAndLeadingZeros();
+  void pastedTextFollowsTheKeyRule_data();
+  void pastedTextFollowsTheKeyRule();
   void typingWaitsForEnterButAListChangeRecomputesAtOnce();
   void notANumberIsReportedAndTheResultKept();
   void openingRefillsEmptyAndMinusOnlyFields();
@@ -179,6 +182,65 @@ void TestMeasureGroup::keyFilterAndLeadingZeros() {
     QTest::keyClick(f, Qt::Key_Backspace);
     QCOMPARE(f->text(), text.chopped(1));
   }
+}
+
+void TestMeasureGroup::pastedTextFollowsTheKeyRule_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("digits") << "DistanceEntryField"
+                          << ""
+                          << "42"
+                          << "42";
+  QTest::newRow("a letter refuses the paste") << "DistanceEntryField"
+                                              << "1"
+                                              << "4a"
+                                              << "1";
+  QTest::newRow("leading zeros go") << "WeightEntryField"
+                                    << ""
+                                    << "007"
+                                    << "7";
+  QTest::newRow("no minus outside temperature") << "VolumeEntryField"
+                                                << ""
+                                                << "-5"
+                                                << "";
+  QTest::newRow("temperature takes -12") << "TemperatureEntryField"
+                                         << ""
+                                         << "-12"
+                                         << "-12";
+  QTest::newRow("temperature refuses 1-2") << "TemperatureEntryField"
+                                           << ""
+                                           << "1-2"
+                                           << "";
+  QTest::newRow("amount takes digits") << "zpInitialCurrencyValue"
+                                       << ""
+                                       << "250"
+                                       << "250";
+  QTest::newRow("amount refuses a fraction") << "zpInitialCurrencyValue"
+                                             << "7"
+                                             << "1.5"
+                                             << "7";
+  QTest::newRow("amount refuses a minus") << "zpInitialCurrencyValue"
+                                          << ""
+                                          << "-3"
+                                          << "";
+}
+
+void TestMeasureGroup::pastedTextFollowsTheKeyRule() {
+  QFETCH(QString, name);
+  QFETCH(QString, before);
+  QFETCH(QString, pasted);
+  QFETCH(QString, text);
+  QLineEdit* f = m_form->fromToPage()->findChild<QLineEdit*>(name);
+  QVERIFY(f);
+  f->setFocus();
+  f->setText(before);
+  f->end(false);
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f->text(), text);
+  f->setText(QStringLiteral("1"));
 }
 
 void TestMeasureGroup::typingWaitsForEnterButAListChangeRecomputesAtOnce() {

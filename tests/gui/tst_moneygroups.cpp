@@ -79,6 +79,13 @@ void MoneyGroupsTest::currencyLists() {
   QCOMPARE(m_cur->zpToCurrencyComboBox->currentText(), QStringLiteral("EURO"));
   QCOMPARE(m_cur->zpInitialCurrencyValue->text(), QStringLiteral("1"));
   QCOMPARE(m_cur->title(), QStringLiteral(" Currency: "));
+  // The open list shows a dozen rows, not a column as tall as the screen.
+  QComboBox* from = m_cur->zpFromCurrencyComboBox;
+  from->showPopup();
+  QTRY_VERIFY(from->view()->isVisible());
+  QVERIFY(from->view()->height() <= 13 * from->view()->sizeHintForRow(0));
+  from->hidePopup();
+  QTRY_VERIFY(!from->view()->isVisible());
 }
 
 void MoneyGroupsTest::amountField_data() {

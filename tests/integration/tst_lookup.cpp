@@ -140,6 +140,16 @@ class TestLookUp : public QObject {
     QCOMPARE(group->zpTranslationResult->toPlainText(), QStringLiteral("ara-eng \"house\""));
     QCOMPARE(m_form->StatusText(),
              QStringLiteral("No entry for: hous.  Searching for close match(es)."));
+
+    // Enter on the list itself, for a pair the server lacks: the error line stays when the
+    // list gets the keyboard back from the closed dialog.
+    pairs->setCurrentIndex(pairs->findText("LATIN-GERMAN"));
+    pairs->setFocus();
+    QTest::keyClick(pairs, Qt::Key_Return);
+    QTRY_COMPARE(m_form->focusWidget(), static_cast<QWidget*>(pairs));
+    QCoreApplication::processEvents();
+    QCOMPARE(group->zpTranslationResult->toPlainText(),
+             QStringLiteral("Error: Invalid database, use \"SHOW DB\" for list of databases"));
     m_form->LookUpItemClick();
   }
 

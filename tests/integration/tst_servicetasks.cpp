@@ -179,6 +179,8 @@ void ServiceTasksTest::currency_data() {
                                   << "USD>EUR";
   QTest::newRow("turkey lira") << "3" << 129 << 139 << "3 TURKEY LIRA = 1.5 U.S. DOLLAR"
                                << "TRY>USD";
+  QTest::newRow("a longer line") << "1" << 16 << 139 << "1 BRITISH POUND = 0.5 U.S. DOLLAR"
+                                 << "GBP>USD";
   QTest::newRow("blanks around the amount")
       << " 7 " << 0 << 150 << "7 AFGHANISTAN AFGHANI = 3.5 ZIMBABWE DOLLAR"
       << "AFA>ZWD";
@@ -198,6 +200,10 @@ void ServiceTasksTest::currency() {
   g->StartCurrencyConversion();
   QCOMPARE(g->zpCurrencyResult->text(), caption);
   QVERIFY(g->zpCurrencyResult->isVisibleTo(g));
+  QCOMPARE(g->zpCurrencyResult->toolTip(), caption);
+  if (caption.size() < 40)  // readable in the field, in a smaller font where needed
+    QVERIFY(QFontMetrics(g->zpCurrencyResult->font()).horizontalAdvance(caption) <
+            g->zpCurrencyResult->contentsRect().width());
   QCOMPARE(g->zpCurrencyResultDate->text(),
            ZpDates::format(QDateTime(QDate(2026, 12, 24), QTime(15, 5)),
                            QStringLiteral("mm/dd/yy  h:nn am/pm")));

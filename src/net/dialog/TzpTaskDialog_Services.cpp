@@ -78,11 +78,8 @@ void TzpTaskDialog::RunGetCurrency() {
     bool ok = false;
     const int value = amount.toInt(&ok);
     if (!ok) throw ZpSoapError(QStringLiteral("not a whole number: ") + amount);
-    group->zpCurrencyResult->hide();
-    group->zpCurrencyResult->setText(amount + QLatin1Char(' ') + fromName + QLatin1String(" = ") +
-                                     ZpNumberFormat::general(value * rate) + QLatin1Char(' ') +
-                                     toName);
-    group->zpCurrencyResult->show();
+    group->ShowCurrencyResult(amount + QLatin1Char(' ') + fromName + QLatin1String(" = ") +
+                              ZpNumberFormat::general(value * rate) + QLatin1Char(' ') + toName);
     group->zpCurrencyResultDate->setText(
         ZpDates::format(ZpClock::now(), QStringLiteral("mm/dd/yy  h:nn am/pm")));
   } catch (...) {

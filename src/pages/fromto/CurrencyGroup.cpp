@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +12,7 @@
 #include "common/TaskRequest.h"
 #include "common/ZpCurrencyTable.h"
 #include "pages/fromto/FromToPage.h"
-#include "pages/fromto/ZpDigitsField.h"
+#include "pages/fromto/ZpEntryFieldFilter.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
 
@@ -22,7 +24,7 @@ CurrencyGroup::CurrencyGroup(TZPMainForm* form, QWidget* parent)
   zpInitialCurrencyValue->setObjectName(QStringLiteral("zpInitialCurrencyValue"));
   zpInitialCurrencyValue->setGeometry(8, 20, 38, 22);
   zpInitialCurrencyValue->setMaxLength(4);
-  ZpDigitsField::attach(zpInitialCurrencyValue);
+  ZpEntryFieldFilter::install(zpInitialCurrencyValue);
   zpFromCurrencyComboBox = new QComboBox(this);
   zpFromCurrencyComboBox->setObjectName(QStringLiteral("zpFromCurrencyComboBox"));
   zpFromCurrencyComboBox->setGeometry(50, 20, 150, 22);
@@ -32,6 +34,8 @@ CurrencyGroup::CurrencyGroup(TZPMainForm* form, QWidget* parent)
   for (QComboBox* c : {zpFromCurrencyComboBox, zpToCurrencyComboBox}) {
     c->setEditable(false);
     c->setMaxVisibleItems(12);
+    // Some styles open a read-only list as a menu over the whole screen; keep the 12 rows.
+    c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   }
   zpCurrencyResult = new QLabel(this);
   zpCurrencyResult->setObjectName(QStringLiteral("zpCurrencyResult"));
@@ -40,6 +44,7 @@ CurrencyGroup::CurrencyGroup(TZPMainForm* form, QWidget* parent)
   zpCurrencyResult->setTextFormat(Qt::PlainText);
   zpCurrencyResult->setFrameShape(QFrame::Box);
   zpCurrencyResult->setLineWidth(1);
+  m_resultPixelSize = QFontInfo(zpCurrencyResult->font()).pixelSize();
   zpCurrencyResultDate = new QLabel(this);
   zpCurrencyResultDate->setObjectName(QStringLiteral("zpCurrencyResultDate"));
   zpCurrencyResultDate->setGeometry(358, 35, 180, 12);
@@ -62,8 +67,22 @@ void CurrencyGroup::BuildTable() {
   zpToCurrencyComboBox->addItems(names);
 }
 
+void CurrencyGroup::ShowCurrencyResult(const QString& line) {
+  zpCurrencyResult->hide();
+  QFont font = zpCurrencyResult->font();
+  const int room = zpCurrencyResult->contentsRect().width() - 2;
+  int size = m_resultPixelSize;
+  font.setPixelSize(size);
+  while (size > 8 && QFontMetrics(font).horizontalAdvance(line) > room) font.setPixelSize(--size);
+  zpCurrencyResult->setFont(font);
+  zpCurrencyResult->setText(line);
+  zpCurrencyResult->setToolTip(line);
+  zpCurrencyResult->show();
+}
+
 void CurrencyGroup::AfterOpen() {
   zpCurrencyResult->clear();
+  zpCurrencyResult->setToolTip(QString());
   zpCurrencyResultDate->clear();
   zpInitialCurrencyValue->setFocus();
 }

@@ -18,6 +18,9 @@ class CurrencyGroup : public QGroupBox {
   void AfterOpen();
   // Hands the "GetCurrency" task to the wait dialog; a list without a selection starts none.
   void StartCurrencyConversion();
+  // Shows a result line, in a smaller font when it is too wide for the result field; the
+  // whole line is also its tool tip.
+  void ShowCurrencyResult(const QString& line);
 
   QLineEdit* zpInitialCurrencyValue;
   QComboBox* zpFromCurrencyComboBox;
@@ -31,4 +34,5 @@ class CurrencyGroup : public QGroupBox {
  private:
   void AnyCurrencyControlExit();
   TZPMainForm* m_form;
+  int m_resultPixelSize = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -88,7 +89,12 @@ bool LanguageGroup::eventFilter(QObject* obj, QEvent* e) {
         zpFromToLanguageComboBox->showPopup();
     }
   } else if (e->type() == QEvent::FocusIn && obj == zpFromToLanguageComboBox) {
-    if (!TranslateWordField->text().isEmpty()) zpTranslationResult->clear();
+    // Only a move into the list counts: the window taking the keyboard back (after the
+    // task dialog) or the list's own popup closing must not wipe the answer just shown.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        !TranslateWordField->text().isEmpty())
+      zpTranslationResult->clear();
   }
   return QGroupBox::eventFilter(obj, e);
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 ZpEntryFieldFilter::ZpEntryFieldFilter(QLineEdit* field, Minus minus)
     : QObject(field), m_field(field), m_minus(minus) {}
@@ -9,6 +10,10 @@ ZpEntryFieldFilter::ZpEntryFieldFilter(QLineEdit* field, Minus minus)
 ZpEntryFieldFilter* ZpEntryFieldFilter::install(QLineEdit* field, Minus minus) {
   auto* filter = new ZpEntryFieldFilter(field, minus);
   field->installEventFilter(filter);
+  // A pasted or dropped text obeys the same rule as typed keys.
+  const QString pattern =
+      minus == Minus::WhileEmpty ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
+  field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
   if (minus == Minus::Refused) {
     QObject::connect(field, &QLineEdit::textChanged, filter, [field](const QString& text) {
       if (!text.startsWith(QLatin1Char('0'))) return;

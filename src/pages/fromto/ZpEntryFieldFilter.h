@@ -6,7 +6,8 @@ class QLineEdit;
 // The keys a whole-number entry field accepts: Backspace and the digits, and, when a minus
 // is allowed, "-" while the field is empty; every other typed character is dropped. Without
 // a minus, leading zeros are removed as soon as they appear, so a lone "0" leaves the field
-// empty. Keys that type nothing (Enter, Tab, arrows, Delete) pass untouched.
+// empty. Keys that type nothing (Enter, Tab, arrows, Delete) pass untouched. A pasted text
+// is refused unless it is digits (after one leading "-" where a minus is allowed).
 class ZpEntryFieldFilter : public QObject {
   Q_OBJECT
  public:

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,6 +47,9 @@ LookUpPage::LookUpPage(TZPMainForm* form, QWidget* parent)
   zpMainIndexTree->setGeometry(MainIndexPanel->rect());
   zpMainIndexTree->setFrameShape(QFrame::NoFrame);
   zpMainIndexTree->setHeaderHidden(true);
+  // The one column is as wide as its widest node: a scroll bar only when a node does not fit.
+  zpMainIndexTree->header()->setStretchLastSection(false);
+  zpMainIndexTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   zpMainIndexTree->setIndentation(19);
   zpMainIndexTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   zpMainIndexTree->setMouseTracking(false);
@@ -188,6 +192,14 @@ void LookUpPage::zpResultsMemoDblClick(const QString& selected) {
 
 bool LookUpPage::eventFilter(QObject* obj, QEvent* e) {
   const bool inCombo = obj == zpLookUpComboBox || obj == zpLookUpComboBox->lineEdit();
+  if (inCombo && e->type() == QEvent::FocusIn) {
+    // Coming back to the field (its page shown, a word taken from the memo) selects the
+    // last word, so that typing replaces it; a click places the caret as usual.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::ActiveWindowFocusReason)
+      zpLookUpComboBox->lineEdit()->selectAll();
+  }
   if (inCombo && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
