@@ -1,25 +1,13 @@
 #include "pages/contacts/ContactsPage.h"
 
 #include <QListWidget>
-#include <QStyledItemDelegate>
 
 #include "pages/contacts/core/ContactsImport.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpRowHeightDelegate.h"
 
 namespace {
-// List rows of a fixed height, as the page's lists have.
-class RowHeightDelegate : public QStyledItemDelegate {
- public:
-  RowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
-  }
-
- private:
-  int m_height;
-};
-
 QListWidget* makeList(QWidget* parent, const QString& name, const QRect& geometry) {
   auto* list = new QListWidget(parent);
   list->setObjectName(name);
@@ -29,7 +17,7 @@ QListWidget* makeList(QWidget* parent, const QString& name, const QRect& geometr
   list->setUniformItemSizes(true);  // a very long name must not stall the layout
   list->setTextElideMode(Qt::ElideRight);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setItemDelegate(new RowHeightDelegate(14, list));
+  list->setItemDelegate(new ZpRowHeightDelegate(14, list));
   return list;
 }
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
-#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <exception>
@@ -15,21 +14,11 @@
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpRowHeightDelegate.h"
 #include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
 
 namespace {
-class RowHeightDelegate : public QStyledItemDelegate {
- public:
-  RowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
-  }
-
- private:
-  int m_height;
-};
-
 bool isEnter(const QKeyEvent* e) {
   return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
@@ -51,7 +40,7 @@ NotesPage::NotesPage(TZPMainForm* form, QWidget* parent)
   zpNotesListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   zpNotesListBox->setUniformItemSizes(true);
   zpNotesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  zpNotesListBox->setItemDelegate(new RowHeightDelegate(14, zpNotesListBox));
+  zpNotesListBox->setItemDelegate(new ZpRowHeightDelegate(14, zpNotesListBox));
   zpNotesListBox->installEventFilter(this);
   connect(zpNotesListBox, &QListWidget::currentRowChanged, this, &NotesPage::zpNotesListBoxClick);
 
