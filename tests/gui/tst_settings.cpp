@@ -40,6 +40,8 @@ class TestSettings : public QObject {
   void investmentText();
   void defaultPosition_data();
   void defaultPosition();
+  void taskBarTopKeepsClearOfTheTrayIcon_data();
+  void taskBarTopKeepsClearOfTheTrayIcon();
   void absentValuesReadAsZero();
   void missingKeyWarnsAtLoadAndAtSave();
   void savedIndexOutsideAListLeavesItUnselected();
@@ -154,6 +156,28 @@ void TestSettings::defaultPosition() {
                                     : QPoint(left, top);
   QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), expected);
   QCOMPARE(form.pos(), expected);
+}
+
+// Without a window manager a tray host reserves no screen area; the default place must
+// still leave the tray icon uncovered, or clicks on the icon land on the window.
+void TestSettings::taskBarTopKeepsClearOfTheTrayIcon_data() {
+  QTest::addColumn<QRect>("icon");
+  QTest::addColumn<bool>("iconTop");
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int bottom = QGuiApplication::primaryScreen()->availableGeometry().bottom();
+  QTest::newRow("no icon") << QRect() << false;
+  QTest::newRow("icon at the bottom") << QRect(screen.right() - 22, bottom - 22, 22, 22) << true;
+  QTest::newRow("icon at the top") << QRect(screen.right() - 22, 1, 22, 22) << false;
+  QTest::newRow("icon below the available area")
+      << QRect(screen.right() - 22, bottom + 2, 22, 22) << false;
+  QTest::newRow("icon not docked yet") << QRect(0, 0, 22, 22) << false;
+}
+
+void TestSettings::taskBarTopKeepsClearOfTheTrayIcon() {
+  QFETCH(QRect, icon);
+  QFETCH(bool, iconTop);
+  const int available = QGuiApplication::primaryScreen()->availableGeometry().bottom() + 1;
+  QCOMPARE(ZpPlatform::TaskBarTop(icon), iconTop ? icon.top() : available);
 }
 
 void TestSettings::absentValuesReadAsZero() {
