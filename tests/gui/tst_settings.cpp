@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QtTest>
 
@@ -48,6 +49,7 @@ class TestSettings : public QObject {
   void startWithWindowsWritesAQuotedEntry_data();
   void startWithWindowsWritesAQuotedEntry();
   void startWithWindowsItemTogglesTheEntry();
+  void setupToolSetAddsAndReplaceChanges();
 };
 
 void TestSettings::loadAndSaveRoundTrip() {
@@ -280,6 +282,34 @@ void TestSettings::startWithWindowsItemTogglesTheEntry() {
   form.StartwithWindowsItem->trigger();
   QVERIFY(!form.StartwithWindowsItem->isChecked());
   QVERIFY(!QFileInfo::exists(autostartFile()));
+}
+
+// zp-setup: --set only adds a value the key lacks, --replace writes it in any case.
+void TestSettings::setupToolSetAddsAndReplaceChanges() {
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DictServer"), QStringLiteral("old:1"));
+  env.setSetting(QStringLiteral("UpdateUrl"), QStringLiteral("http://old/ZPUpDate.txt"));
+  const QString tool =
+      qEnvironmentVariable("ZP_BINARY_DIR") + QStringLiteral("/tools/setup/zp-setup");
+  auto run = [&tool](const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(10000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  };
+  QCOMPARE(
+      run({QStringLiteral("--set"), QStringLiteral("DictServer=new:2"), QStringLiteral("--replace"),
+           QStringLiteral("UpdateUrl=http://new/ZPUpDate.txt"), QStringLiteral("--replace"),
+           QStringLiteral("ZipServiceUrl=http://new/uszip.asmx")}),
+      0);
+  QCOMPARE(env.setting(QStringLiteral("DictServer")).toString(), QStringLiteral("old:1"));
+  QCOMPARE(env.setting(QStringLiteral("UpdateUrl")).toString(),
+           QStringLiteral("http://new/ZPUpDate.txt"));
+  QCOMPARE(env.setting(QStringLiteral("ZipServiceUrl")).toString(),
+           QStringLiteral("http://new/uszip.asmx"));
+  QCOMPARE(run({QStringLiteral("--replace"), QStringLiteral("UpdateUrl")}), 2);
+  QCOMPARE(env.setting(QStringLiteral("UpdateUrl")).toString(),
+           QStringLiteral("http://new/ZPUpDate.txt"));
 }
 
 QTEST_MAIN(TestSettings)
