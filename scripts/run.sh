@@ -18,12 +18,17 @@ cleanup() {
   for pid in "${ZP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap cleanup EXIT
-# Each hook may start a local service (adding its pid to ZP_PIDS) and add settings
-# (--set NAME=VALUE) to ZP_SETUP_ARGS.
+# Each hook may start a local service (adding its pid to ZP_PIDS) and add settings to
+# ZP_SETUP_ARGS: --set NAME=VALUE for a value the key lacks, --replace NAME=VALUE for a value
+# that must change (a service's port).
 for hook in "$root"/scripts/run.d/*.sh; do
   [ -e "$hook" ] || continue
   # shellcheck source=/dev/null
   source "$hook"
 done
 "$ZP_BUILD/tools/setup/zp-setup" "${ZP_SETUP_ARGS[@]}"
-"$ZP_BUILD/zorvikpad" "$@"
+# In the background and waited for, so that a script stopped by a signal ends the program
+# along with the services.
+"$ZP_BUILD/zorvikpad" "$@" &
+ZP_PIDS+=($!)
+wait $!

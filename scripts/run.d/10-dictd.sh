@@ -70,10 +70,8 @@ zp_dictd_start() {
       ;;
   esac
   ZP_PIDS+=("$pid")
-  # zp-setup only adds values the key lacks; the port may differ from the last run's.
-  local settings="$XDG_CONFIG_HOME/Brightfen/Zorvik Pad.conf"
-  [ -e "$settings" ] && sed -i '/^DictServer=/d' "$settings"
-  ZP_SETUP_ARGS+=(--set "DictServer=127.0.0.1:$port")
+  # --replace: the port may differ from the last run's.
+  ZP_SETUP_ARGS+=(--replace "DictServer=127.0.0.1:$port")
   echo "10-dictd: DICT server on 127.0.0.1:$port (pid $pid)"
 }
 

@@ -30,19 +30,14 @@ zp_services_start() {
   ports=($(sed -n 's/^listening 127\.0\.0\.1://p' "$log"))
   local currency="http://127.0.0.1:${ports[0]}" stock="http://127.0.0.1:${ports[1]}"
   local congress="http://127.0.0.1:${ports[2]}"
-  # zp-setup only adds values the key lacks; the ports may differ from the last run's.
-  local settings="$XDG_CONFIG_HOME/Brightfen/Zorvik Pad.conf" name
-  for name in CurrencyServiceUrl ZipServiceUrl StockServiceUrl CongressWsdlUrl \
-    ServiceNamespace CongressNamespace; do
-    [ -e "$settings" ] && sed -i "/^$name=/d" "$settings"
-  done
+  # --replace: the ports may differ from the last run's.
   ZP_SETUP_ARGS+=(
-    --set "CurrencyServiceUrl=$currency/CurrencyConvertor.asmx"
-    --set "ZipServiceUrl=$currency/uszip.asmx"
-    --set "StockServiceUrl=$stock/stockquote.asmx"
-    --set "CongressWsdlUrl=$congress/xmlservices/congressmembers.asmx?wsdl"
-    --set "ServiceNamespace=http://www.zorvikpad.example/webservices/"
-    --set "CongressNamespace=http://www.zorvikpad.example/xmlservices/"
+    --replace "CurrencyServiceUrl=$currency/CurrencyConvertor.asmx"
+    --replace "ZipServiceUrl=$currency/uszip.asmx"
+    --replace "StockServiceUrl=$stock/stockquote.asmx"
+    --replace "CongressWsdlUrl=$congress/xmlservices/congressmembers.asmx?wsdl"
+    --replace "ServiceNamespace=http://www.zorvikpad.example/webservices/"
+    --replace "CongressNamespace=http://www.zorvikpad.example/xmlservices/"
   )
   echo "20-services: web services on 127.0.0.1:${ports[0]}, ${ports[1]}, ${ports[2]} (pid $pid)"
 }

@@ -10,7 +10,8 @@ rm -f "$zp_update_port_file"
 ZP_PIDS+=($!)
 for _ in $(seq 50); do [ -s "$zp_update_port_file" ] && break; sleep 0.1; done
 if [ -s "$zp_update_port_file" ]; then
-  ZP_SETUP_ARGS+=(--set "UpdateUrl=http://127.0.0.1:$(cat "$zp_update_port_file")/ZPUpDate.txt")
+  # --replace: the port differs from the last run's.
+  ZP_SETUP_ARGS+=(--replace "UpdateUrl=http://127.0.0.1:$(cat "$zp_update_port_file")/ZPUpDate.txt")
 else
   echo "zp-update-server did not start; the update check will report a failure" >&2
 fi

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -21,6 +22,8 @@ void SetStartWithWindows(const QString& name, const QString& programPath, bool a
 // Whether the log-on entry of that name exists (tests, setup).
 bool StartWithWindowsEntryExists(const QString& name);
 
-// Top edge of the task bar: the bottom of the primary screen's available area + 1.
-int TaskBarTop();
+// Top edge of the task bar: the bottom of the primary screen's available area + 1, or the
+// top of the tray icon (screen rectangle, when known) when the icon lies lower in the
+// screen's bottom half: a tray host without a window manager reserves no screen area.
+int TaskBarTop(const QRect& trayIcon = QRect());
 }  // namespace ZpPlatform

@@ -54,4 +54,16 @@ int fillKey(const QString& dataDir, const QList<QPair<QString, QVariant>>& overr
   return added;
 }
 
+int replaceValues(const QList<QPair<QString, QVariant>>& values) {
+  std::unique_ptr<QSettings> key = ZpPlatform::createSettingsKey();
+  int changed = 0;
+  for (const auto& v : values) {
+    if (key->contains(v.first) && key->value(v.first).toString() == v.second.toString()) continue;
+    key->setValue(v.first, v.second);
+    ++changed;
+  }
+  key->sync();
+  return changed;
+}
+
 }  // namespace ZpSettingsDefaults

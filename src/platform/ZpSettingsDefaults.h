@@ -10,4 +10,6 @@ namespace ZpSettingsDefaults {
 QList<QPair<QString, QVariant>> values(const QString& dataDir);
 // Writes each value the key does not hold yet; returns how many were added.
 int fillKey(const QString& dataDir, const QList<QPair<QString, QVariant>>& overrides = {});
+// Writes each value whether or not the key holds it; returns how many changed.
+int replaceValues(const QList<QPair<QString, QVariant>>& values);
 }  // namespace ZpSettingsDefaults

@@ -424,12 +424,20 @@ void TZPMainForm::LoadSettings() {
         "Programs to uninstall it, and then\r\nrun the Zorvik Pad installer, SETUP_ZP.EXE, "
         "again."));
   }
-  if (DialogLeft == 0 && DialogTop == 0) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 0;
-    DialogLeft = screenWidth - width();
-    DialogTop = ZpPlatform::TaskBarTop() - height();
-  }
+  m_defaultPlace = DialogLeft == 0 && DialogTop == 0;
+  if (m_defaultPlace) PlaceByDefault();
+}
+
+bool TZPMainForm::AtDefaultPlace() const {
+  return m_defaultPlace && QPoint(DialogLeft, DialogTop) == m_defaultPoint;
+}
+
+void TZPMainForm::PlaceByDefault() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenWidth = screen ? screen->geometry().width() : 0;
+  DialogLeft = screenWidth - width();
+  DialogTop = ZpPlatform::TaskBarTop(TrayIcon ? TrayIcon->geometry() : QRect()) - height();
+  m_defaultPoint = QPoint(DialogLeft, DialogTop);
 }
 
 void TZPMainForm::SaveSettings() {
@@ -475,6 +483,9 @@ void TZPMainForm::showEvent(QShowEvent* e) {
 }
 
 void TZPMainForm::FormShow() {
+  // The tray icon's place is known only once the tray host has docked it: until the window
+  // has been placed elsewhere, the default place follows it, so the window never covers it.
+  if (AtDefaultPlace()) PlaceByDefault();
   move(DialogLeft, DialogTop);
   raise();
   activateWindow();
@@ -486,6 +497,7 @@ void TZPMainForm::hideEvent(QHideEvent* e) {
 }
 
 void TZPMainForm::FormHide() {
+  if (!AtDefaultPlace() || pos() != m_defaultPoint) m_defaultPlace = false;
   DialogLeft = x();
   DialogTop = y();
   int* values[] = {&fromCurrencyIndex,    &toCurrencyIndex,   &fromtoLanguageIndex,

@@ -109,6 +109,8 @@ class TZPMainForm : public QWidget {
   void zpTimerTimer();
 
   void LoadSettings();
+  void PlaceByDefault();
+  bool AtDefaultPlace() const;
   void SaveSettings();
 
   // The background colour the window has now (info background while the program is
@@ -224,6 +226,9 @@ class TZPMainForm : public QWidget {
   QColor m_background;
   QTimer* m_flashTimer;
   QString m_flashText;
+  // The position is still the default one of LoadSettings, which follows the tray icon.
+  bool m_defaultPlace = false;
+  QPoint m_defaultPoint;
   bool m_closing = false;
   bool m_destroyed = false;
   bool m_dragging = false;

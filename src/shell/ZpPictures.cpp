@@ -1,5 +1,7 @@
 #include "shell/ZpPictures.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -33,27 +35,53 @@ void paintElephant(QPainter& p, const QRectF& r, const QColor& c) {
   p.setBrush(Qt::NoBrush);
   p.drawPath(trunk);
 }
+
+QPixmap paintProgramIcon(int size) {
+  QPixmap pm(size, size);
+  pm.fill(ZpColors::navy());
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont f(QStringLiteral("Arial"));
+  f.setBold(true);
+  f.setPixelSize(qRound(size * 0.62));
+  p.setFont(f);
+  p.setPen(QColor(255, 255, 225));
+  p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("Z"));
+  return pm;
+}
+
+// Paints the program icon at the size asked for, when asked: a tray icon needs one size,
+// and each size painted ahead costs a font of its own at start-up.
+class ProgramIconEngine : public QIconEngine {
+ public:
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = qMax(1, qMin(size.width(), size.height()));
+    auto it = m_cache.constFind(side);
+    if (it == m_cache.constEnd()) it = m_cache.insert(side, paintProgramIcon(side));
+    return it.value();
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = qMin(size.width(), size.height());
+    return QSize(side, side);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(22, 22), QSize(24, 24),
+            QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+  }
+  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+ private:
+  QHash<int, QPixmap> m_cache;
+};
 }  // namespace
 
 namespace ZpPictures {
 
 QIcon programIcon() {
-  QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64}) {
-    QPixmap pm(size, size);
-    pm.fill(ZpColors::navy());
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize(qRound(size * 0.62));
-    p.setFont(f);
-    p.setPen(QColor(255, 255, 225));
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("Z"));
-    p.end();
-    icon.addPixmap(pm);
-  }
-  return icon;
+  return QIcon(new ProgramIconEngine);
 }
 
 QPixmap pageButton(const QString& page) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program under its own X server with a tray host: nothing but a tray icon at
-# start, a click shows the window at the right edge above the bottom of the screen, Alt +
-# letter switches pages, the title drags the window, Escape hides, a second start shows the running window, "Exit" in
+# start, a click shows the window at the right edge just above the tray at the bottom of the
+# screen (not over it, although no window manager reserves the tray's area), a right-click
+# on the icon opens the tray menu while the window is shown, Alt + letter switches pages, the
+# title drags the window, Escape hides, a second start shows the running window, "Exit" in
 # the tray menu ends the program and saves ZPActive=0 with the position of the last hide.
 # Without the tray host the window shows at start-up. Exit code 77: tools missing (skip).
 set -uo pipefail
@@ -76,8 +78,8 @@ until_ok 100 main_visible || fail "without a tray the window did not show at sta
 kill "$zp"
 until_ok 50 stopped "$zp" || fail "program did not stop"
 
-# 2. With a tray host at the top edge (the window's default place is the bottom right).
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+# 2. With a tray host at the bottom right, where the window's default place is.
+trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
   >"$work/trayer.log" 2>&1 &
 pids+=($!)
 until_ok 100 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
@@ -108,7 +110,32 @@ read -r wx wy ww wh < <(geometry "$win")
 echo "window at $wx,$wy size ${ww}x$wh"
 [ "$ww" = 617 ] && [ "$wh" = 312 ] || fail "window is ${ww}x$wh"
 [ $((wx + ww)) = 1280 ] || fail "window does not touch the right edge"
-[ $((wy + wh)) -le 800 ] && [ $((wy + wh)) -ge 700 ] || fail "window is not just above the bottom"
+[ $((wy + wh)) -le "$iy" ] && [ $((wy + wh)) -ge $((iy - 30)) ] ||
+  fail "window (bottom $((wy + wh))) is not just above the tray icon (top $iy)"
+
+# A right-click on the icon while the window is shown opens the tray menu (the window must
+# not lie over the icon and take the click); Escape closes the menu and leaves the window.
+menu=""
+find_menu() {
+  local w
+  for w in $(program_windows); do
+    [ $((w)) = $((icon)) ] || [ $((w)) = $((win)) ] && continue
+    viewable "$w" || continue
+    read -r mx my mw mh < <(geometry "$w")
+    [ "$mw" -ge 195 ] && [ "$mh" -gt 100 ] && menu="$w" && return 0
+  done
+  return 1
+}
+menu_closed() { ! viewable "$menu"; }
+for try in 1 2; do
+  xdotool mousemove "$icon_x" "$icon_y" click 3
+  until_ok 50 find_menu || fail "right-click $try with the window shown opened no tray menu"
+  main_visible || fail "right-click $try hid the window"
+  xdotool key Escape
+  until_ok 30 menu_closed || fail "Escape did not close the tray menu"
+  sleep 0.3  # a user's pause: a press within milliseconds of the close is swallowed by Qt
+done
+main_visible || fail "Escape in the tray menu hid the window"
 
 # Alt + letter: the page area changes, and changes back.
 shot() { import -window "$win" "$work/$1.png" 2>/dev/null; }
@@ -151,17 +178,6 @@ until_ok 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "Escape d
 
 # "Exit" from the tray menu, the last item of the menu that opens at the cursor.
 xdotool mousemove "$icon_x" "$icon_y" click 3
-menu=""
-find_menu() {
-  local w
-  for w in $(program_windows); do
-    [ $((w)) = $((icon)) ] || [ $((w)) = $((win)) ] && continue
-    viewable "$w" || continue
-    read -r mx my mw mh < <(geometry "$w")
-    [ "$mw" -ge 195 ] && [ "$mh" -gt 100 ] && menu="$w" && return 0
-  done
-  return 1
-}
 until_ok 50 find_menu || fail "the tray menu did not open"
 echo "menu at $mx,$my size ${mw}x$mh"
 xdotool mousemove $((mx + 120)) $((my + mh - 8))

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QtTest>
 
@@ -40,12 +41,15 @@ class TestSettings : public QObject {
   void investmentText();
   void defaultPosition_data();
   void defaultPosition();
+  void taskBarTopKeepsClearOfTheTrayIcon_data();
+  void taskBarTopKeepsClearOfTheTrayIcon();
   void absentValuesReadAsZero();
   void missingKeyWarnsAtLoadAndAtSave();
   void savedIndexOutsideAListLeavesItUnselected();
   void startWithWindowsWritesAQuotedEntry_data();
   void startWithWindowsWritesAQuotedEntry();
   void startWithWindowsItemTogglesTheEntry();
+  void setupToolSetAddsAndReplaceChanges();
 };
 
 void TestSettings::loadAndSaveRoundTrip() {
@@ -156,6 +160,28 @@ void TestSettings::defaultPosition() {
   QCOMPARE(form.pos(), expected);
 }
 
+// Without a window manager a tray host reserves no screen area; the default place must
+// still leave the tray icon uncovered, or clicks on the icon land on the window.
+void TestSettings::taskBarTopKeepsClearOfTheTrayIcon_data() {
+  QTest::addColumn<QRect>("icon");
+  QTest::addColumn<bool>("iconTop");
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int bottom = QGuiApplication::primaryScreen()->availableGeometry().bottom();
+  QTest::newRow("no icon") << QRect() << false;
+  QTest::newRow("icon at the bottom") << QRect(screen.right() - 22, bottom - 22, 22, 22) << true;
+  QTest::newRow("icon at the top") << QRect(screen.right() - 22, 1, 22, 22) << false;
+  QTest::newRow("icon below the available area")
+      << QRect(screen.right() - 22, bottom + 2, 22, 22) << false;
+  QTest::newRow("icon not docked yet") << QRect(0, 0, 22, 22) << false;
+}
+
+void TestSettings::taskBarTopKeepsClearOfTheTrayIcon() {
+  QFETCH(QRect, icon);
+  QFETCH(bool, iconTop);
+  const int available = QGuiApplication::primaryScreen()->availableGeometry().bottom() + 1;
+  QCOMPARE(ZpPlatform::TaskBarTop(icon), iconTop ? icon.top() : available);
+}
+
 void TestSettings::absentValuesReadAsZero() {
   ZpTestEnv env;
   env.setSetting(QStringLiteral("DialogLeft"), 10);
@@ -256,6 +282,34 @@ void TestSettings::startWithWindowsItemTogglesTheEntry() {
   form.StartwithWindowsItem->trigger();
   QVERIFY(!form.StartwithWindowsItem->isChecked());
   QVERIFY(!QFileInfo::exists(autostartFile()));
+}
+
+// zp-setup: --set only adds a value the key lacks, --replace writes it in any case.
+void TestSettings::setupToolSetAddsAndReplaceChanges() {
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DictServer"), QStringLiteral("old:1"));
+  env.setSetting(QStringLiteral("UpdateUrl"), QStringLiteral("http://old/ZPUpDate.txt"));
+  const QString tool =
+      qEnvironmentVariable("ZP_BINARY_DIR") + QStringLiteral("/tools/setup/zp-setup");
+  auto run = [&tool](const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(10000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  };
+  QCOMPARE(
+      run({QStringLiteral("--set"), QStringLiteral("DictServer=new:2"), QStringLiteral("--replace"),
+           QStringLiteral("UpdateUrl=http://new/ZPUpDate.txt"), QStringLiteral("--replace"),
+           QStringLiteral("ZipServiceUrl=http://new/uszip.asmx")}),
+      0);
+  QCOMPARE(env.setting(QStringLiteral("DictServer")).toString(), QStringLiteral("old:1"));
+  QCOMPARE(env.setting(QStringLiteral("UpdateUrl")).toString(),
+           QStringLiteral("http://new/ZPUpDate.txt"));
+  QCOMPARE(env.setting(QStringLiteral("ZipServiceUrl")).toString(),
+           QStringLiteral("http://new/uszip.asmx"));
+  QCOMPARE(run({QStringLiteral("--replace"), QStringLiteral("UpdateUrl")}), 2);
+  QCOMPARE(env.setting(QStringLiteral("UpdateUrl")).toString(),
+           QStringLiteral("http://new/ZPUpDate.txt"));
 }
 
 QTEST_MAIN(TestSettings)

@@ -1,5 +1,5 @@
 // zp-setup: creates the settings key of Zorvik Pad with every value, and the data
-// directory. It changes nothing that already exists.
+// directory. It changes nothing that already exists, except the values named by --replace.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +23,13 @@ int main(int argc, char** argv) {
   QCommandLineOption set(QStringLiteral("set"),
                          QStringLiteral("A value for a setting the key does not hold yet."),
                          QStringLiteral("NAME=VALUE"));
+  QCommandLineOption replace(QStringLiteral("replace"),
+                             QStringLiteral("A value for a setting, whether or not the key holds "
+                                            "it already."),
+                             QStringLiteral("NAME=VALUE"));
   parser.addOption(dataDir);
   parser.addOption(set);
+  parser.addOption(replace);
   parser.process(app);
 
   QTextStream out(stdout);
@@ -34,18 +39,23 @@ int main(int argc, char** argv) {
           QStringLiteral("/Zorvik Pad");
   dir = QDir(dir).absolutePath();
 
-  QList<QPair<QString, QVariant>> overrides;
-  for (const QString& pair : parser.values(set)) {
-    const int eq = pair.indexOf(QLatin1Char('='));
-    if (eq <= 0) {
-      QTextStream(stderr) << "zp-setup: --set wants NAME=VALUE, not " << pair << "\n";
-      return 2;
+  QList<QPair<QString, QVariant>> overrides, replacements;
+  for (const auto& [option, list] :
+       {std::pair{&set, &overrides}, std::pair{&replace, &replacements}}) {
+    for (const QString& pair : parser.values(*option)) {
+      const int eq = pair.indexOf(QLatin1Char('='));
+      if (eq <= 0) {
+        QTextStream(stderr) << "zp-setup: --" << option->names().first()
+                            << " wants NAME=VALUE, not " << pair << "\n";
+        return 2;
+      }
+      list->append({pair.left(eq), pair.mid(eq + 1)});
     }
-    overrides.append({pair.left(eq), pair.mid(eq + 1)});
   }
 
   const bool existed = ZpPlatform::settingsKeyExists();
   const int added = ZpSettingsDefaults::fillKey(dir, overrides);
+  const int replaced = ZpSettingsDefaults::replaceValues(replacements);
   std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
   if (!key) {
     QTextStream(stderr) << "zp-setup: cannot write " << ZpPlatform::settingsLocation() << "\n";
@@ -62,7 +72,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   out << (existed ? "settings key exists: " : "settings key created: ")
-      << ZpPlatform::settingsLocation() << " (" << added << " values added)\n"
+      << ZpPlatform::settingsLocation() << " (" << added << " values added, " << replaced
+      << " replaced)\n"
       << "data directory: " << dataDirValue << "\n";
   return 0;
 }
