@@ -19,14 +19,12 @@ ElephantsPage::ElephantsPage(TZPMainForm* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("ElephantsPanel"), QPoint(8, 72), parent) {
   ElephantsImage = new QLabel(this);
   ElephantsImage->setObjectName(QStringLiteral("ElephantsImage"));
-  ElephantsImage->setPixmap(PaintElephantsPicture());
   ElephantsImage->setGeometry(8, 10, 244, 249);
 
   DonateLabel = new QLabel(QStringLiteral("We urge you to make a donation today to:"), this);
   DonateLabel->setObjectName(QStringLiteral("DonateLabel"));
   DonateLabel->setFont(ZpForms::arial(11, true));
   DonateLabel->move(262, 19);
-  DonateLabel->adjustSize();
 
   DonateLink = new QLabel(CharityAddress(), this);
   DonateLink->setObjectName(QStringLiteral("DonateLink"));
@@ -50,7 +48,6 @@ ElephantsPage::ElephantsPage(TZPMainForm* form, QWidget* parent)
   pal.setColor(QPalette::Base, Qt::transparent);  // the page's own colour shows through
   DonateMemo->setPalette(pal);
   DonateMemo->viewport()->setCursor(Qt::ArrowCursor);
-  DonateMemo->setPlainText(DonateLines().join(QLatin1Char('\n')));
 
   setProperty(ZpHelpWindow::kContextProperty, 102);
   for (QWidget* w : findChildren<QWidget*>()) w->setProperty(ZpHelpWindow::kContextProperty, 102);
@@ -117,6 +114,13 @@ bool ElephantsPage::eventFilter(QObject* obj, QEvent* e) {
 
 void ElephantsPage::showEvent(QShowEvent* e) {
   ZpPage::showEvent(e);
+  // Painted, measured and laid out when first seen: start-up need not wait for them.
+  if (!m_shownOnce) {
+    m_shownOnce = true;
+    ElephantsImage->setPixmap(PaintElephantsPicture());
+    DonateLabel->adjustSize();
+    DonateMemo->setPlainText(DonateLines().join(QLatin1Char('\n')));
+  }
   // The page has no input; the appeal takes the focus so that keys such as F1 belong here.
   DonateMemo->setFocus();
 }

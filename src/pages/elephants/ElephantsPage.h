@@ -29,4 +29,7 @@ class ElephantsPage : public ZpPage {
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+
+ private:
+  bool m_shownOnce = false;
 };
