@@ -13,6 +13,7 @@
 #include "common/ZpCurrencyTable.h"
 #include "pages/fromto/FromToPage.h"
 #include "pages/fromto/ZpEntryFieldFilter.h"
+#include "pages/fromto/ZpListPopupStyle.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
 
@@ -35,7 +36,7 @@ CurrencyGroup::CurrencyGroup(TZPMainForm* form, QWidget* parent)
     c->setEditable(false);
     c->setMaxVisibleItems(12);
     // Some styles open a read-only list as a menu over the whole screen; keep the 12 rows.
-    c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    c->setStyle(ZpListPopupStyle::instance());
   }
   zpCurrencyResult = new QLabel(this);
   zpCurrencyResult->setObjectName(QStringLiteral("zpCurrencyResult"));

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "common/ZpLanguagePairs.h"
+#include "pages/fromto/ZpListPopupStyle.h"
 #include "pages/lookup/TbfEdit.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpShape.h"
@@ -29,7 +30,7 @@ LanguageGroup::LanguageGroup(TZPMainForm* form, QWidget* parent)
   zpFromToLanguageComboBox->setEditable(false);
   zpFromToLanguageComboBox->setMaxVisibleItems(5);
   // Some styles open a read-only list as a menu over the whole screen; keep the 5 rows.
-  zpFromToLanguageComboBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  zpFromToLanguageComboBox->setStyle(ZpListPopupStyle::instance());
   QFont arial8(QStringLiteral("Arial"));
   arial8.setPointSize(8);
   zpFromToLanguageComboBox->setFont(arial8);
