@@ -1,14 +1,11 @@
 #include "net/soap/ZpSoapTransport.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include "net/ZpHttpExchange.h"
 #include "net/soap/ZpSoapEnvelope.h"
 #include "net/soap/ZpSoapError.h"
 
@@ -43,45 +40,21 @@ qint64 ZpSoapTransport::maxResponseSize() {
 
 QByteArray ZpSoapTransport::Transfer(QNetworkRequest& request, const QByteArray* body,
                                      int* statusOut) {
-  const QUrl url = request.url();
-  if (!url.isValid() ||
-      (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-    throw ZpSoapError(QStringLiteral("not a web address: ") + url.toString());
-  QPointer<QNetworkReply> reply = body ? m_nam->post(request, *body) : m_nam->get(request);
-  bool tooLarge = false;
-  bool timedOut = false;
-  QEventLoop loop;
-  QTimer deadline;
-  deadline.setSingleShot(true);
-  connect(&deadline, &QTimer::timeout, reply, [&] {
-    timedOut = true;
-    reply->abort();
-  });
-  connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
-    if (received > g_maxResponseSize || total > g_maxResponseSize) {
-      tooLarge = true;
-      reply->abort();
-    }
-  });
-  connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  deadline.start(g_transferTimeoutMs);
-  if (!reply->isFinished()) loop.exec();
-  deadline.stop();
-
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const QNetworkReply::NetworkError error = reply->error();
-  const QString errorText = reply->errorString();
-  const QByteArray data = tooLarge || timedOut ? QByteArray() : reply->readAll();
-  reply->deleteLater();
-  if (timedOut) throw ZpSoapError(QStringLiteral("time-out"));
-  if (tooLarge) throw ZpSoapError(QStringLiteral("response too large"));
+  if (!ZpHttpExchange::isWebAddress(request.url()))
+    throw ZpSoapError(QStringLiteral("not a web address: ") + request.url().toString());
+  const ZpHttpExchange::Result r =
+      ZpHttpExchange::run(*m_nam, request, body, g_transferTimeoutMs, g_maxResponseSize);
+  if (r.timedOut) throw ZpSoapError(QStringLiteral("time-out"));
+  if (r.tooLarge) throw ZpSoapError(QStringLiteral("response too large"));
+  const int status = r.status;
+  const QByteArray& data = r.body;
   if (statusOut) *statusOut = status;
   // A SOAP fault comes with status 500: its text says more than the status.
   if (status == 500) {
     const QString fault = ZpSoapEnvelope::FaultString(data);
     throw ZpSoapError(fault.isNull() ? QStringLiteral("HTTP status 500") : fault);
   }
-  if (error != QNetworkReply::NoError) throw ZpSoapError(errorText);
+  if (r.error != QNetworkReply::NoError) throw ZpSoapError(r.errorText);
   if (status < 200 || status > 299) throw ZpSoapError(QStringLiteral("HTTP status %1").arg(status));
   return data;
 }

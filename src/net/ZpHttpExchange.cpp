@@ -1,0 +1,57 @@
+#include "net/ZpHttpExchange.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+namespace ZpHttpExchange {
+
+bool isWebAddress(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+Result run(QNetworkAccessManager& manager, const QNetworkRequest& request, const QByteArray* body,
+           int timeoutMs, qint64 maxBytes, QEventLoop::ProcessEventsFlags flags) {
+  std::unique_ptr<QNetworkReply> reply(body ? manager.post(request, *body) : manager.get(request));
+  Result r;
+  QEventLoop loop;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  // A transfer time-out of the request restarts with every byte; the deadline bounds the whole.
+  QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+    r.timedOut = true;
+    reply->abort();
+  });
+  QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64, qint64 total) {
+    if (total > maxBytes && !r.tooLarge) {
+      r.tooLarge = true;
+      reply->abort();
+    }
+  });
+  QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+    if (r.tooLarge) return;
+    r.body += reply->readAll();
+    if (r.body.size() > maxBytes) {
+      r.tooLarge = true;
+      reply->abort();
+    }
+  });
+  QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  deadline.start(timeoutMs);
+  if (!reply->isFinished()) loop.exec(flags);
+  deadline.stop();
+  if (!r.tooLarge && !r.timedOut) {
+    r.body += reply->readAll();
+    if (r.body.size() > maxBytes) r.tooLarge = true;
+  }
+  if (r.tooLarge || r.timedOut) r.body.clear();
+  r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  r.error = reply->error();
+  r.errorText = reply->errorString();
+  return r;
+}
+
+}  // namespace ZpHttpExchange
