@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ZpTestEnv.h"
+#include "ZpTestFiles.h"
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "pages/calendar/CalendarPage.h"
@@ -20,16 +21,8 @@ namespace {
 const QDate kToday(2008, 9, 21);
 const QString kElephant = QStringLiteral("Elephant Appreciation Day");
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using ZpTestFiles::readAll;
+using ZpTestFiles::writeAll;
 
 // One program on a fixed day, its calendar page shown.
 struct Pad {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "ZpTestEnv.h"
+#include "ZpTestFiles.h"
 #include "pages/contacts/ContactsPage.h"
 #include "pages/elephants/ElephantsPage.h"
 #include "pages/lookup/LookUpPage.h"
@@ -18,11 +19,6 @@ class TestContactsPage : public QObject {
   void largeAndBinaryFileLoads();
 
  private:
-  static void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
   static QWidget* frontButtonOfSlot1(TZPMainForm& form) {
     return form.ButtonsPanel->childAt(form.zpElephantsButton->geometry().center());
   }
@@ -54,7 +50,7 @@ void TestContactsPage::withoutFileElephantsStays() {
 
 void TestContactsPage::withFileContactsTakesTheSlot() {
   ZpTestEnv env;
-  writeFile(env.dataFile("zpContacts.csv"),
+  ZpTestFiles::writeAll(env.dataFile("zpContacts.csv"),
             "Smith,Anna,,,,,5551112222\r\n"
             "Doe,John,,,,,5551234567,0201234567,,,5559876543\r\n"
             ",Cher,,,,,,,,,1234567\r\n"
@@ -114,7 +110,7 @@ void TestContactsPage::largeAndBinaryFileLoads() {
              QByteArray::number(1'000'000 + i) + "\r\n";
   for (int i = 0; i < 2048; ++i) bytes += char((i * 61) & 0xff);
   bytes += "\n" + QByteArray(2'000'000, 'x') + ",long,,,,,0123456789";  // no line end
-  writeFile(env.dataFile("zpContacts.csv"), bytes);
+  ZpTestFiles::writeAll(env.dataFile("zpContacts.csv"), bytes);
 
   QElapsedTimer t;
   t.start();

@@ -8,19 +8,12 @@
 #include <QTest>
 
 #include "storage/TbfFlatFile.h"
+#include "ZpTestFiles.h"
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using ZpTestFiles::readAll;
+using ZpTestFiles::writeAll;
 
 QStringList numbered(const QString& prefix, int n) {
   QStringList out;
