@@ -45,6 +45,8 @@ class TZPMainForm : public QWidget {
 
   // --- shell flags and settings values ------------------------------------------------
   bool Editing = false;
+  // The store being edited while Editing is set: the reminders or the notes file.
+  TbfFlatFile* EditedStore = nullptr;
   bool ContactsLoaded = false;
   QString LastDate;  // "m/dd/yyyy" of the last handled day
   int ZPActive = 0;

@@ -29,6 +29,7 @@ void TZPMainForm::StartEditing(TbfFlatFile* store) {
     QCoreApplication::processEvents();
     return;
   }
+  EditedStore = store;
   Editing = true;
   EnableAllButtons(false);
   if (reminders)

@@ -434,25 +434,19 @@ void CalendarPage::SetCalendarState(int column, int row) {
 }
 
 bool CalendarPage::editingReminder() const {
-  return form()->Editing && m_editing;
-}
-
-void CalendarPage::startEditing() {
-  m_editing = true;
-  form()->StartEditing(m_remindersFile.get());
-  if (!form()->Editing) m_editing = false;
+  return form()->Editing && form()->EditedStore == m_remindersFile.get();
 }
 
 void CalendarPage::InsertReminder() {
   // Without a store nothing typed could be kept.
   if (form()->Editing || !m_remindersFile) return;
-  startEditing();
+  form()->StartEditing(m_remindersFile.get());
 }
 
 void CalendarPage::EditReminder() {
   if (form()->Editing || !m_remindersFile) return;
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
-  if (HasReminders(date)) startEditing();
+  if (HasReminders(date)) form()->StartEditing(m_remindersFile.get());
 }
 
 void CalendarPage::DeleteReminder() {
@@ -482,7 +476,6 @@ void CalendarPage::SaveReminder() {
   // reminders: saving then would erase them.
   if (!editingReminder()) return;
   f->Editing = false;
-  m_editing = false;
   f->EnableAllButtons(true);
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
   try {
@@ -490,7 +483,6 @@ void CalendarPage::SaveReminder() {
   } catch (const TbfWriteError& e) {
     // The text stays in the memo, still being edited, so nothing typed is lost.
     f->Editing = true;
-    m_editing = true;
     f->EnableAllButtons(false);
     f->ShowErrorMessage(e.message());
     zpRemindersMemo->setFocus();
@@ -504,7 +496,6 @@ void CalendarPage::CancelReminder() {
   TZPMainForm* f = form();
   if (!editingReminder()) return;
   f->Editing = false;
-  m_editing = false;
   f->EnableAllButtons(true);
   SetCalendarStateForCurrentCell();
   ClearMemo();

@@ -85,11 +85,8 @@ class CalendarPage : public ZpPage {
   void MoveTwoSteps(int firstColumn, int firstRow, int column, int row);
   ZpButtonPanel* AddPanel(const QString& name, const QString& caption, int left, int width);
   bool editingReminder() const;
-  void startEditing();
 
   std::unique_ptr<TbfFlatFile> m_remindersFile;
   ReminderIndex m_index;
   MonthLayout m_layout;
-  // Set while this page's day is being edited; Editing alone may stand for a note.
-  bool m_editing = false;
 };

@@ -152,7 +152,7 @@ void NotesPage::ShowSelectedNote() {
 }
 
 bool NotesPage::editingNote() const {
-  return m_form->Editing && m_editing;
+  return m_form->Editing && m_form->EditedStore == NotesFile.get();
 }
 
 void NotesPage::setFrameColour(const QColor& c) {
@@ -204,12 +204,6 @@ void NotesPage::SetNotesState() {
 // ---------------------------------------------------------------------------------------
 // Commands
 
-void NotesPage::startEditing() {
-  m_editing = true;
-  m_form->StartEditing(NotesFile.get());
-  if (!m_form->Editing) m_editing = false;
-}
-
 void NotesPage::InsertNote() {
   if (m_form->Editing || !NotesFile) return;
   // A placeholder left by an empty save is reused rather than listed twice.
@@ -220,12 +214,12 @@ void NotesPage::InsertNote() {
   else
     selectRow(zpNotesListBox->row(old.first()));
   zpNotesMemo->clear();
-  startEditing();
+  m_form->StartEditing(NotesFile.get());
 }
 
 void NotesPage::EditNote() {
   if (m_form->Editing || !NotesFile || SelectedTitle().isEmpty()) return;
-  startEditing();
+  m_form->StartEditing(NotesFile.get());
 }
 
 void NotesPage::SaveNote() {
@@ -239,12 +233,10 @@ void NotesPage::SaveNote() {
           "A note with this title already exists.\r\n\r\nReplace it with the current note?")))
     return;
   m_form->Editing = false;
-  m_editing = false;
   m_form->EnableAllButtons(true);
   if (!StoreNote(title, selected)) {
     // The file refused the write: the text stays in the memo, in editing, to save again.
     m_form->Editing = true;
-    m_editing = true;
     SetNotesState();
     return;
   }
@@ -281,7 +273,6 @@ bool NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
 void NotesPage::CancelNote() {
   if (!editingNote()) return;
   m_form->Editing = false;
-  m_editing = false;
   m_form->EnableAllButtons(true);
   if (SelectedTitle() == NoteTitleOrder::placeholder()) {
     const QSignalBlocker block(zpNotesListBox);

@@ -60,13 +60,10 @@ class NotesPage : public ZpPage {
   bool zpNotesListBoxKeyDown(QKeyEvent* e);
   bool zpNotesMemoKeyDown(QKeyEvent* e);
   bool editingNote() const;
-  void startEditing();
   void addTitle(const QString& title);
   void selectRow(int row);
   void setMemoViewing();
   void setFrameColour(const QColor& c);
 
   std::unique_ptr<TbfFlatFile> NotesFile;
-  // Set while this page's note is being edited; Editing alone may stand for a reminder.
-  bool m_editing = false;
 };
