@@ -1,5 +1,6 @@
 #include "shell/ZpFormHelpers.h"
 
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -70,6 +71,11 @@ QToolButton* speedButton(QWidget* parent, const QString& name, const QString& te
   b->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
   b->setAutoRaise(false);
   return b;
+}
+
+bool movedInside(const QEvent* focusEvent) {
+  const Qt::FocusReason r = static_cast<const QFocusEvent*>(focusEvent)->reason();
+  return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
 
 void centreOn(QWidget* w, QWidget* owner) {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QEvent;
 class QWidget;
 class QFrame;
 class QToolButton;
@@ -19,6 +20,9 @@ void setTextColor(QWidget* w, const QColor& c);
 QFrame* infoPanel(QWidget* parent, const QString& name, const QRect& geometry);
 QToolButton* speedButton(QWidget* parent, const QString& name, const QString& text,
                          const QRect& geometry);
+// A focus event of a move inside the window, not of a window switch, a modal dialog or a
+// popup taking or giving back the keyboard.
+bool movedInside(const QEvent* focusEvent);
 // Centres a top-level widget on another (or on the desktop when none).
 void centreOn(QWidget* w, QWidget* owner);
 }  // namespace ZpForms

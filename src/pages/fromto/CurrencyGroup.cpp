@@ -114,9 +114,7 @@ bool CurrencyGroup::eventFilter(QObject* obj, QEvent* e) {
       return true;
     }
   } else if (e->type() == QEvent::FocusOut) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-      AnyCurrencyControlExit();
+    if (ZpForms::movedInside(e)) AnyCurrencyControlExit();
   }
   return QGroupBox::eventFilter(obj, e);
 }

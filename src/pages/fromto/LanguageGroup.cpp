@@ -10,6 +10,7 @@
 #include "pages/fromto/ZpListPopupStyle.h"
 #include "pages/lookup/TbfEdit.h"
 #include "shell/TZPMainForm.h"
+#include "shell/ZpFormHelpers.h"
 #include "shell/ZpShape.h"
 
 LanguageGroup::LanguageGroup(TZPMainForm* form, QWidget* parent)
@@ -92,9 +93,7 @@ bool LanguageGroup::eventFilter(QObject* obj, QEvent* e) {
   } else if (e->type() == QEvent::FocusIn && obj == zpFromToLanguageComboBox) {
     // Only a move into the list counts: the window taking the keyboard back (after the
     // task dialog) or the list's own popup closing must not wipe the answer just shown.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-        !TranslateWordField->text().isEmpty())
+    if (ZpForms::movedInside(e) && !TranslateWordField->text().isEmpty())
       zpTranslationResult->clear();
   }
   return QGroupBox::eventFilter(obj, e);

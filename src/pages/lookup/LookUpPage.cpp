@@ -195,9 +195,7 @@ bool LookUpPage::eventFilter(QObject* obj, QEvent* e) {
   if (inCombo && e->type() == QEvent::FocusIn) {
     // Coming back to the field (its page shown, a word taken from the memo) selects the
     // last word, so that typing replaces it; a click places the caret as usual.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
-        reason != Qt::ActiveWindowFocusReason)
+    if (ZpForms::movedInside(e) && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
       zpLookUpComboBox->lineEdit()->selectAll();
   }
   if (inCombo && e->type() == QEvent::KeyPress) {

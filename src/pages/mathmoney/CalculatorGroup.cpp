@@ -18,11 +18,6 @@
 namespace {
 const int kKeyLeft = 6, kKeyTop = 46, kKeyWidth = 32, kKeyHeight = 32, kKeyGap = 3;
 const int kKeyPause = 50;
-
-bool movedInside(QEvent* e) {
-  const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-  return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
 }  // namespace
 
 CalculatorGroup::CalculatorGroup(TZPMainForm* form, QPlainTextEdit* tape, QWidget* parent)
@@ -228,10 +223,10 @@ bool CalculatorGroup::eventFilter(QObject* watched, QEvent* event) {
       // A switch of windows (a message box, another program) neither leaves nor enters
       // the field: the entry in progress goes on afterwards.
       case QEvent::FocusIn:
-        if (movedInside(event)) CalcEditEnter();
+        if (ZpForms::movedInside(event)) CalcEditEnter();
         break;
       case QEvent::FocusOut:
-        if (movedInside(event)) CalcEditExit();
+        if (ZpForms::movedInside(event)) CalcEditExit();
         break;
       default:
         break;

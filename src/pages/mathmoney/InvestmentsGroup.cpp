@@ -10,16 +10,11 @@
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "pages/mathmoney/core/InvestmentListText.h"
 #include "shell/TZPMainForm.h"
+#include "shell/ZpFormHelpers.h"
 
 namespace {
 bool isEnter(const QKeyEvent* k) {
   return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
-// Focus moved inside the window, not by a window switch, a modal dialog or a popup.
-bool movedInside(QEvent* e) {
-  const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-  return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
 }  // namespace
 
@@ -120,17 +115,17 @@ bool InvestmentsGroup::eventFilter(QObject* obj, QEvent* e) {
   if (obj == zpInvestmentEdit) {
     if (e->type() == QEvent::KeyPress) return zpInvestmentEditKeyDown(static_cast<QKeyEvent*>(e));
     // Coming back from the task dialog is no entry: its message stays on the status line.
-    if (e->type() == QEvent::FocusIn && movedInside(e))
+    if (e->type() == QEvent::FocusIn && ZpForms::movedInside(e))
       m_form->ShowStatus(QStringLiteral("ENTER = Add Item  Ctrl-ENTER = UpDate."));
-    if (e->type() == QEvent::FocusOut && movedInside(e)) {
+    if (e->type() == QEvent::FocusOut && ZpForms::movedInside(e)) {
       m_form->ShowStatus(QString());
       m_form->mathMoneyPage()->ResetCalculator();
     }
   } else if (obj == zpInvestmentsListBox) {
     if (e->type() == QEvent::KeyPress)
       return zpInvestmentsListBoxKeyDown(static_cast<QKeyEvent*>(e));
-    if (e->type() == QEvent::FocusIn && movedInside(e)) zpInvestmentsListBoxEnter();
-    if (e->type() == QEvent::FocusOut && movedInside(e)) {
+    if (e->type() == QEvent::FocusIn && ZpForms::movedInside(e)) zpInvestmentsListBoxEnter();
+    if (e->type() == QEvent::FocusOut && ZpForms::movedInside(e)) {
       m_form->ShowStatus(QString());
       zpInvestmentsListBox->clearSelection();
       zpInvestmentsListBox->setCurrentRow(-1);

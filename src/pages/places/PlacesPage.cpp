@@ -14,6 +14,7 @@
 #include "common/ZpCountries.h"
 #include "common/ZpStateCodes.h"
 #include "shell/TZPMainForm.h"
+#include "shell/ZpFormHelpers.h"
 
 namespace {
 const int kNarrowLeft = 148, kNarrowWidth = 410, kWideLeft = 5, kWideWidth = 555;
@@ -282,9 +283,7 @@ bool PlacesPage::eventFilter(QObject* obj, QEvent* e) {
   } else if (obj == zpPlacesMemo && e->type() == QEvent::FocusIn) {
     zpPlacesMemoEnter();
   } else if (obj == zpPlacesMemo && e->type() == QEvent::FocusOut) {
-    // Only a move of the focus inside the window leaves the memo, not a switch of windows.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) zpPlacesMemoExit();
+    if (ZpForms::movedInside(e)) zpPlacesMemoExit();
   }
   return ZpPage::eventFilter(obj, e);
 }
