@@ -23,6 +23,10 @@ QToolButton* speedButton(QWidget* parent, const QString& name, const QString& te
 // A focus event of a move inside the window, not of a window switch, a modal dialog or a
 // popup taking or giving back the keyboard.
 bool movedInside(const QEvent* focusEvent);
+// Return or the keypad's Enter.
+inline bool isEnter(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 // Centres a top-level widget on another (or on the desktop when none).
 void centreOn(QWidget* w, QWidget* owner);
 }  // namespace ZpForms

@@ -26,10 +26,6 @@ namespace {
 const QString kElephantDay = QStringLiteral("Elephant Appreciation Day");
 const QChar kMark(0x00A4);  // the currency sign, code 164 of Windows-1252
 
-bool isEnter(int key) {
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 // The system's short date with the full year (9/22/2008 on a U.S. English system).
 QString shortDate(const QDate& d) {
   QString fmt = QLocale::system().dateFormat(QLocale::ShortFormat);
@@ -522,7 +518,7 @@ bool CalendarPage::eventFilter(QObject* obj, QEvent* e) {
 
 bool CalendarPage::zpRemindersMemoKeyDown(QKeyEvent* e) {
   const bool ctrl = e->modifiers() & Qt::ControlModifier;
-  if (ctrl && isEnter(e->key())) {
+  if (ctrl && ZpForms::isEnter(e->key())) {
     form()->RunPanelCommand(SaveReminderButtonPanel);
     return true;
   }

@@ -12,12 +12,6 @@
 #include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
 
-namespace {
-bool isEnter(const QKeyEvent* k) {
-  return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-}  // namespace
-
 InvestmentsGroup::InvestmentsGroup(TZPMainForm* form, QWidget* parent)
     : QGroupBox(QStringLiteral(" Investments: "), parent), m_form(form) {
   setObjectName(QStringLiteral("zpInvestmentsGroupBox"));
@@ -58,7 +52,7 @@ void InvestmentsGroup::RequestQuotes() {
 }
 
 bool InvestmentsGroup::zpInvestmentEditKeyDown(QKeyEvent* k) {
-  if (!isEnter(k)) return false;
+  if (!ZpForms::isEnter(k->key())) return false;
   if (k->modifiers() & Qt::ControlModifier) {
     if (zpInvestmentsListBox->count() > 0) RequestQuotes();
     return true;

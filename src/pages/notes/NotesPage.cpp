@@ -18,12 +18,6 @@
 #include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
 
-namespace {
-bool isEnter(const QKeyEvent* e) {
-  return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-}  // namespace
-
 NotesPage::NotesPage(TZPMainForm* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("NotesPanel"), QPoint(8, 168), parent) {
   zpNotesListPanel = new QFrame(this);
@@ -372,7 +366,7 @@ bool NotesPage::zpNotesListBoxKeyDown(QKeyEvent* e) {
 
 bool NotesPage::zpNotesMemoKeyDown(QKeyEvent* e) {
   // Ctrl+Enter is taken whole, so its line feed never reaches the text.
-  if (isEnter(e) && (e->modifiers() & Qt::ControlModifier)) {
+  if (ZpForms::isEnter(e->key()) && (e->modifiers() & Qt::ControlModifier)) {
     m_form->RunPanelCommand(SaveNoteButtonPanel);
     return true;
   }

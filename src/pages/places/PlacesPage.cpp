@@ -41,10 +41,6 @@ QTreeWidget* makeTree(QWidget* parent, const QString& name, const QRect& geometr
   return tree;
 }
 
-bool isEnter(const QKeyEvent* k) {
-  return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 // The arrow keeps its navy picture while the frame around it is disabled; a QLabel would
 // draw it greyed.
 class ArrowImage : public QLabel {
@@ -261,7 +257,7 @@ void PlacesPage::zpPlacesMemoExit() {
 bool PlacesPage::eventFilter(QObject* obj, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (isEnter(k)) {
+    if (ZpForms::isEnter(k->key())) {
       const bool ctrl = k->modifiers() & Qt::ControlModifier;
       if (obj == zpPlacesMemo && ctrl) {
         SetPlacesViewExpanded(!PlacesViewExpanded());
