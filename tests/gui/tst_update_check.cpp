@@ -2,7 +2,9 @@
 
 #include "ZpLoopbackHttpServer.h"
 #include "ZpTestEnv.h"
+#include "ZpTestFiles.h"
 #include "common/ZpClock.h"
+#include "common/ZpDates.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpColors.h"
 
@@ -86,6 +88,21 @@ class TestUpdateCheck : public QObject {
     tickIntoDay(form, 3);  // still fetched, no popup
     QCOMPARE(m_server->requests(), 3);
     QCOMPARE(ZpModalStandIn::recorded().size(), 2);
+  }
+
+  void theAnnouncementFollowsTheDaysReminders() {
+    const QDate day = kStart.date().addDays(1);
+    ZpTestFiles::writeAll(m_env->dataFile(QStringLiteral("REMINDERS.FXF")),
+                          "[" + ZpDates::dateKey(day).toLatin1() + "]\r\n00=Dentist at 9\r\n");
+    m_server->answer(200, "Zorvik Pad v. 2.2|New.");
+    TZPMainForm form(TZPMainForm::Options{{}, false});
+    ZpModalStandIn::clear();
+    tickIntoDay(form, 1);
+    const QStringList shown = ZpModalStandIn::recorded();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0].startsWith(QLatin1String("ZP Reminder: ")));
+    QVERIFY(shown[0].endsWith(QLatin1String("Dentist at 9")));
+    QVERIFY(shown[1].startsWith(QLatin1String("Zorvik Pad v. 2.2 is now avaliable.")));
   }
 
   void withTheFlagOffTheFileIsStillFetchedAndSettingsSaved() {
