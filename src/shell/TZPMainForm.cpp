@@ -58,6 +58,7 @@ TZPMainForm::TZPMainForm() : TZPMainForm(Options{QApplication::arguments().mid(1
 
 TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+  ZpColors::keepLightPalette();
   setObjectName(QStringLiteral("ZPMainForm"));
   setWindowTitle(QStringLiteral("zpw"));
   setFixedSize(617, 312);
@@ -166,6 +167,7 @@ void TZPMainForm::BuildFrame() {
   m_contacts = new ContactsPage(this, ZPMainPanel);
   for (ZpPage* p : Pages()) p->setActive(p == m_lookUp);
   m_currentPage = m_lookUp;
+  SetListColours();
 }
 
 QList<ZpPage*> TZPMainForm::Pages() const {
@@ -177,7 +179,7 @@ QToolButton* TZPMainForm::AddPageButton(const QString& name, const QString& pict
   auto* b = new QToolButton(ButtonsPanel);
   b->setObjectName(name);
   b->setGeometry(3, 3 + 21 * slot, 27, 20);
-  b->setIcon(QIcon(ZpPictures::pageButton(picture)));
+  b->setIcon(ZpPictures::pageButtonIcon(picture));
   b->setIconSize(QSize(16, 16));
   b->setToolTip(hint);
   b->setCheckable(true);
@@ -251,8 +253,9 @@ void TZPMainForm::BuildTrayMenu() {
   connect(ExitItem, &QAction::triggered, this, &TZPMainForm::ExitItemClick);
 }
 
-QPixmap TZPMainForm::PaintTitleImage() const {
-  QPixmap pm(29, 138);
+QPixmap TZPMainForm::PaintTitleImage(qreal ratio) const {
+  const int height = 138;
+  QPixmap pm = ZpPictures::canvas(QSize(29, height), ratio);
   pm.fill(ZpColors::infoBackground());
   QPainter p(&pm);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -268,11 +271,11 @@ QPixmap TZPMainForm::PaintTitleImage() const {
   f.setPixelSize(11 + 2);  // the picture's 8 points, 2 pixels taller
   p.setFont(f);
   p.setPen(ZpColors::navy());
-  upward(1, pm.height() - 8, ZpVersion::ProductText(FileVersionText));
+  upward(1, height - 8, ZpVersion::ProductText(FileVersionText));
   f.setBold(false);
   f.setPixelSize(7 + 2);  // 5 points, 2 pixels taller
   p.setFont(f);
-  upward(17, pm.height() - 3, LegalNoticeText);
+  upward(17, height - 3, LegalNoticeText);
   return pm;
 }
 
@@ -318,7 +321,7 @@ void TZPMainForm::FormCreate(const Options& options) {
 
   m_fromTo->BuildTables();
   ApplySavedSelections();
-  ZPNameImage->setPixmap(PaintTitleImage());
+  ZPNameImage->setPixmap(PaintTitleImage(ZpPictures::paintRatio()));
   m_lookUp->CreateResultLists();
 
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
@@ -549,11 +552,25 @@ void TZPMainForm::FormDestroy() {
 void TZPMainForm::SetActiveColours(bool active) {
   m_background = active ? ZpColors::infoBackground() : ZpColors::buttonFace();
   ZpForms::setBackground(this, m_background);
-  // The list boxes paint their own background; have them repaint in the new colour.
+  SetListColours();
+  update();
+}
+
+void TZPMainForm::SetListColours() {
+  // The list boxes paint their own background, in the window's colour like the other children.
   for (const char* name :
        {"zpNotesListBox", "zpInvestmentsListBox", "zpContactsListBox", "zpPhoneNumbersListBox"})
-    if (auto* list = findChild<QListWidget*>(QLatin1String(name))) list->viewport()->update();
-  update();
+    if (auto* list = findChild<QListWidget*>(QLatin1String(name))) {
+      ZpForms::setBase(list, m_background);
+      list->viewport()->update();
+    }
+}
+
+void TZPMainForm::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // The desktop switched its palette while the program runs.
+  if (e->type() == QEvent::ApplicationPaletteChange && !ZpColors::keepLightPalette())
+    SetActiveColours(QGuiApplication::applicationState() == Qt::ApplicationActive);
 }
 
 void TZPMainForm::paintEvent(QPaintEvent* e) {

@@ -118,6 +118,8 @@ class TZPMainForm : public QWidget {
   // The background colour the window has now (info background while the program is
   // active, button face while it is not).
   QColor CurrentBackground() const { return m_background; }
+  // The application's activate and deactivate handlers.
+  void SetActiveColours(bool active);
 
   // --- page selection ---------------------------------------------------------------
   void AnyPageButtonClick(QToolButton* button);
@@ -183,7 +185,7 @@ class TZPMainForm : public QWidget {
   QList<ZpPage*> Pages() const;  // in the order of ShowPage
 
   // The picture painted into ZPNameImage at start-up.
-  QPixmap PaintTitleImage() const;
+  QPixmap PaintTitleImage(qreal ratio = 1) const;
 
  signals:
   void statusChanged(const QString& text);
@@ -194,6 +196,7 @@ class TZPMainForm : public QWidget {
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void FormCreate(const Options& options);
@@ -202,7 +205,7 @@ class TZPMainForm : public QWidget {
   void FormClose();
   void FormDestroy();
   bool FormKeyDown(QWidget* focused, QKeyEvent* e);
-  void SetActiveColours(bool active);
+  void SetListColours();
   void BuildFrame();
   void BuildPageButtons();
   void BuildTrayMenu();

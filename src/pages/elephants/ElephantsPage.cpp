@@ -14,6 +14,7 @@
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHelpWindow.h"
+#include "shell/ZpPictures.h"
 
 ElephantsPage::ElephantsPage(TZPMainForm* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("ElephantsPanel"), QPoint(8, 72), parent) {
@@ -117,7 +118,7 @@ void ElephantsPage::showEvent(QShowEvent* e) {
   // Painted, measured and laid out when first seen: start-up need not wait for them.
   if (!m_shownOnce) {
     m_shownOnce = true;
-    ElephantsImage->setPixmap(PaintElephantsPicture());
+    ElephantsImage->setPixmap(PaintElephantsPicture(ZpPictures::paintRatio()));
     DonateLabel->adjustSize();
     DonateMemo->setPlainText(DonateLines().join(QLatin1Char('\n')));
   }
@@ -125,9 +126,8 @@ void ElephantsPage::showEvent(QShowEvent* e) {
   DonateMemo->setFocus();
 }
 
-QPixmap ElephantsPage::PaintElephantsPicture() {
-  QPixmap pm(244, 249);
-  pm.fill(Qt::transparent);
+QPixmap ElephantsPage::PaintElephantsPicture(qreal ratio) {
+  QPixmap pm = ZpPictures::canvas(QSize(244, 249), ratio);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
 

@@ -6,6 +6,7 @@
 
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpPictures.h"
 #include "shell/ZpShape.h"
 
 CalcKey::CalcKey(const QString& name, const QString& caption, QWidget* parent)
@@ -50,10 +51,8 @@ void CalcKey::resizeEvent(QResizeEvent*) {
 }
 
 QPixmap CalcKey::enterArrow(const QColor& colour, const QSize& size) {
-  const qreal ratio = 2;
-  QPixmap pm(size * ratio);
-  pm.setDevicePixelRatio(ratio);
-  pm.fill(Qt::transparent);
+  // At least twice the size: the arrow's slants stay smooth on an unscaled screen too.
+  QPixmap pm = ZpPictures::canvas(size, qMax<qreal>(2, ZpPictures::paintRatio()));
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   const qreal w = size.width(), h = size.height();
