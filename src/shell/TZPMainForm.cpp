@@ -34,6 +34,7 @@
 #include "platform/ZpPlatform.h"
 #include "shell/TbfInputDialog.h"
 #include "shell/TbfMessageDialog.h"
+#include "shell/ZpAccessibility.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
@@ -59,6 +60,7 @@ TZPMainForm::TZPMainForm() : TZPMainForm(Options{QApplication::arguments().mid(1
 TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   ZpColors::keepLightPalette();
+  ZpAccessibility::install();
   setObjectName(QStringLiteral("ZPMainForm"));
   setWindowTitle(QStringLiteral("zpw"));
   setFixedSize(617, 312);
@@ -79,6 +81,7 @@ TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
   BuildPageButtons();
   BuildTrayMenu();
   FormCreate(options);
+  ZpAccessibility::nameControls(this);
 }
 
 TZPMainForm::~TZPMainForm() {
@@ -322,6 +325,7 @@ void TZPMainForm::FormCreate(const Options& options) {
   m_fromTo->BuildTables();
   ApplySavedSelections();
   ZPNameImage->setPixmap(PaintTitleImage(ZpPictures::paintRatio()));
+  ZPNameImage->setAccessibleName(ZpVersion::ProductText(FileVersionText));
   m_lookUp->CreateResultLists();
 
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {

@@ -12,6 +12,7 @@
 CalcKey::CalcKey(const QString& name, const QString& caption, QWidget* parent)
     : QFrame(parent), m_caption(caption) {
   setObjectName(name);
+  setAccessibleName(caption.isEmpty() ? QStringLiteral("Enter") : caption);
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   m_shape = new ZpShape(this, ZpColors::navy(), 1);
