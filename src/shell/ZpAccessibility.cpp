@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -20,6 +21,13 @@ namespace {
 class ButtonAccessible : public QAccessibleWidget {
  public:
   ButtonAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    const QString s = QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || !s.isEmpty()) return s;
+    auto* label = qobject_cast<QLabel*>(widget());
+    return label ? label->text() : s;
+  }
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();

@@ -45,7 +45,7 @@ QString ZpTextGrid::accessibleCellName(int column, int row) const {
 }
 
 void ZpTextGrid::notifyCurrentCell() {
-  if (!QAccessible::isActive() || !hasFocus()) return;
+  if (!hasFocus()) return;
   QAccessibleEvent event(this, QAccessible::Focus);
   event.setChild(m_row * m_columns + m_col);
   QAccessible::updateAccessibility(&event);

@@ -27,8 +27,10 @@ ElephantsPage::ElephantsPage(TZPMainForm* form, QWidget* parent)
   DonateLabel->setFont(ZpForms::arial(11, true));
   DonateLabel->move(262, 19);
 
-  DonateLink = new QLabel(CharityAddress(), this);
+  DonateLink = new QLabel(this);
+  // Named before it has a text: a screen reader's view of it is made at the first text.
   DonateLink->setObjectName(QStringLiteral("DonateLink"));
+  DonateLink->setText(CharityAddress());
   DonateLink->setFont(ZpForms::arial(11));
   DonateLink->setGeometry(294, 41, 173, 14);
   ZpForms::setTextColor(DonateLink, ZpColors::maroon());
