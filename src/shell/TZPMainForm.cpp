@@ -59,7 +59,7 @@ TZPMainForm::TZPMainForm() : TZPMainForm(Options{QApplication::arguments().mid(1
 
 TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-  ZpColors::keepLightPalette();
+  ZpColors::makePaletteReadable();
   ZpAccessibility::install();
   setObjectName(QStringLiteral("ZPMainForm"));
   setWindowTitle(QStringLiteral("zpw"));
@@ -573,7 +573,7 @@ void TZPMainForm::SetListColours() {
 void TZPMainForm::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   // The desktop switched its palette while the program runs.
-  if (e->type() == QEvent::ApplicationPaletteChange && !ZpColors::keepLightPalette())
+  if (e->type() == QEvent::ApplicationPaletteChange && !ZpColors::makePaletteReadable())
     SetActiveColours(QGuiApplication::applicationState() == Qt::ApplicationActive);
 }
 

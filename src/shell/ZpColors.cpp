@@ -41,10 +41,25 @@ bool isDark(const QPalette& palette) {
          luminance(palette.color(QPalette::Base)) < luminance(palette.color(QPalette::Text));
 }
 
-bool keepLightPalette() {
-  if (!isDark(QGuiApplication::palette())) return false;
-  QApplication::setPalette(classicPalette());
-  return true;
+bool makePaletteReadable() {
+  QPalette pal = QGuiApplication::palette();
+  if (isDark(pal)) {
+    QApplication::setPalette(classicPalette());
+    return true;
+  }
+  bool changed = false;
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    const QColor text = pal.color(g, QPalette::HighlightedText);
+    QColor fill = pal.color(g, QPalette::Highlight);
+    const bool darken = luminance(text) > luminance(fill);
+    for (int i = 0; i < 30 && contrast(text, fill) < 4.5; ++i)
+      fill = darken ? fill.darker(110) : fill.lighter(110);
+    if (fill == pal.color(g, QPalette::Highlight)) continue;
+    pal.setColor(g, QPalette::Highlight, fill);
+    changed = true;
+  }
+  if (changed) QApplication::setPalette(pal);
+  return changed;
 }
 
 double contrast(const QColor& a, const QColor& b) {

@@ -47,8 +47,10 @@ bool isDark(const QPalette& palette);
 // Every colour the program names (navy captions and frames, red, maroon, silver and grey
 // texts, the navy title panel) is meant for light backgrounds. Under a dark desktop palette
 // the program therefore uses the classic light palette for all of its windows, instead of
-// navy on dark grey. A light desktop palette is kept as it is. Returns whether it changed.
-bool keepLightPalette();
+// navy on dark grey. A light desktop palette is kept, except that a selection colour too
+// light for its text (Qt's own default palette: white on #308cc6, 3.7:1) is darkened until
+// the text reaches 4.5:1. Returns whether the palette changed.
+bool makePaletteReadable();
 // WCAG 2 contrast ratio of two colours, 1 to 21.
 double contrast(const QColor& a, const QColor& b);
 }  // namespace ZpColors
