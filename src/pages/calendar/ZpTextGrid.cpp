@@ -46,9 +46,13 @@ QString ZpTextGrid::accessibleCellName(int column, int row) const {
 
 void ZpTextGrid::notifyCurrentCell() {
   if (!hasFocus()) return;
-  QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild(m_row * m_columns + m_col);
-  QAccessible::updateAccessibility(&event);
+  // A name change reaches a reader that already has the cell in focus (a new month with
+  // another date in the same cell); the focus event one that had another cell.
+  for (QAccessible::Event type : {QAccessible::NameChanged, QAccessible::Focus}) {
+    QAccessibleEvent event(this, type);
+    event.setChild(m_row * m_columns + m_col);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void ZpTextGrid::paintEvent(QPaintEvent* e) {
