@@ -202,6 +202,8 @@ void TZPMainForm::BuildPageButtons() {
   zpContactsButton = AddPageButton(QStringLiteral("zpContactsButton"), QStringLiteral("contacts"),
                                    QStringLiteral("CONTACTS = ALT-C"), 1);
   zpContactsButton->setEnabled(false);
+  // The button behind is hidden: transparent, the one in front would show its greyed picture.
+  zpContactsButton->hide();
   zpElephantsButton =
       AddPageButton(QStringLiteral("zpElephantsButton"), QStringLiteral("elephants"),
                     QStringLiteral("ELEPHANTS = ALT-E"), 1);
@@ -358,8 +360,10 @@ void TZPMainForm::ImportContacts() {
   ContactsLoaded = true;
   zpElephantsButton->lower();
   zpElephantsButton->setEnabled(false);
+  zpElephantsButton->hide();
   zpContactsButton->raise();
   zpContactsButton->setEnabled(true);
+  zpContactsButton->show();
   ElephantsItem->setText(QStringLiteral("Contacts"));
   QCoreApplication::processEvents();
 }
