@@ -16,6 +16,8 @@
 #include <QSystemTrayIcon>
 #include <QTreeWidget>
 #include <QWindow>
+#include <QtMath>
+#include <cmath>
 
 #include "ZpBuildInfo.h"
 #include "common/TaskRequest.h"
@@ -46,6 +48,15 @@
 
 namespace {
 const char* kSlotProperty = "zpSlot";
+
+// At a fractional scale (1.5) the screen's logical size is rounded up, and a window that
+// ends at its last logical pixel would end half a device pixel past the screen: the last
+// logical edge that still lies on the screen.
+int onScreenEdge(int logicalEdge, qreal ratio) {
+  if (qFuzzyCompare(ratio, std::round(ratio))) return logicalEdge;
+  const int device = qCeil((logicalEdge - 0.5) * ratio - 1e-6);
+  return qFloor(device / ratio + 1e-6);
+}
 
 QString trimBlanksAndControls(const QString& s) {
   int b = 0, e = s.size();
@@ -445,9 +456,12 @@ bool TZPMainForm::AtDefaultPlace() const {
 
 void TZPMainForm::PlaceByDefault() {
   const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal ratio = screen ? screen->devicePixelRatio() : 1;
   const int screenWidth = screen ? screen->geometry().width() : 0;
-  DialogLeft = screenWidth - width();
-  DialogTop = ZpPlatform::TaskBarTop(TrayIcon ? TrayIcon->geometry() : QRect()) - height();
+  DialogLeft = onScreenEdge(screenWidth, ratio) - width();
+  DialogTop =
+      onScreenEdge(ZpPlatform::TaskBarTop(TrayIcon ? TrayIcon->geometry() : QRect()), ratio) -
+      height();
   m_defaultPoint = QPoint(DialogLeft, DialogTop);
 }
 
