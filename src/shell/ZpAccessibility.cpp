@@ -121,8 +121,7 @@ const QHash<QString, Words>& table() {
       {QStringLiteral("SaveReminderButtonPanel"), {nullptr, "Saves the edited reminders"}},
       {QStringLiteral("CancelReminderButtonPanel"), {nullptr, "Cancels editing"}},
       // Notes
-      {QStringLiteral("zpNotesListBox"),
-       {"Notes", "INS = CREATE  ENTER = EDIT  DEL = DELETE"}},
+      {QStringLiteral("zpNotesListBox"), {"Notes", "INS = CREATE  ENTER = EDIT  DEL = DELETE"}},
       {QStringLiteral("zpNotesMemo"), {"Note", "Ctrl-ENTER = SAVE  ESC = CANCEL"}},
       {QStringLiteral("InsertNoteButtonPanel"), {nullptr, "Creates a note"}},
       {QStringLiteral("EditNoteButtonPanel"), {nullptr, "Edits the selected note"}},

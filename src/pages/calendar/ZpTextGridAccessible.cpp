@@ -12,7 +12,9 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
   bool isValid() const override { return m_grid; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(m_grid);
+  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
