@@ -588,12 +588,6 @@ void TZPMainForm::SetListColours() {
     }
 }
 
-void TZPMainForm::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  // The desktop switched its palette while the program runs.
-  if (e->type() == QEvent::ApplicationPaletteChange && !ZpColors::makePaletteReadable())
-    SetActiveColours(QGuiApplication::applicationState() == Qt::ApplicationActive);
-}
 
 void TZPMainForm::paintEvent(QPaintEvent* e) {
   QWidget::paintEvent(e);
@@ -709,6 +703,12 @@ void TZPMainForm::PlacesItemClick() {
 // Keys
 
 bool TZPMainForm::eventFilter(QObject* obj, QEvent* e) {
+  // The desktop switched its palette while the program runs.
+  if (obj == qApp && e->type() == QEvent::ApplicationPaletteChange) {
+    if (!ZpColors::makePaletteReadable())
+      SetActiveColours(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    return false;
+  }
   if (obj == ZPNameImage || obj == messagePanelShape)
     if (DragHandleEvent(e)) return true;
   if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;

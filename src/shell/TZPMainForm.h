@@ -196,7 +196,6 @@ class TZPMainForm : public QWidget {
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
-  void changeEvent(QEvent* e) override;
 
  private:
   void FormCreate(const Options& options);

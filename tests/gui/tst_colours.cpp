@@ -132,6 +132,7 @@ class TestColours : public QObject {
   void everyTextKeepsItsContrast_data();
   void everyTextKeepsItsContrast();
   void listBoxesTakeTheWindowColour();
+  void aDarkPaletteWhileRunningGivesWayToo();
 };
 
 void TestColours::everyTextKeepsItsContrast_data() {
@@ -243,6 +244,20 @@ void TestColours::listBoxesTakeTheWindowColour() {
       QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 3), form.CurrentBackground());
     }
   }
+}
+
+void TestColours::aDarkPaletteWhileRunningGivesWayToo() {
+  const QPalette saved = QGuiApplication::palette();
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  form.SetActiveColours(true);
+  // The desktop switches to a dark colour scheme.
+  QApplication::setPalette(darkPalette());
+  QApplication::processEvents();
+  QVERIFY(!ZpColors::isDark(QGuiApplication::palette()));
+  QCOMPARE(form.CurrentBackground(), ZpColors::classicPalette().color(QPalette::ToolTipBase));
+  QVERIFY(ZpColors::contrast(form.StatusColor(), form.CurrentBackground()) >= 4.5);
+  QApplication::setPalette(saved);
 }
 
 QTEST_MAIN(TestColours)
