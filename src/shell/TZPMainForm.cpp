@@ -588,7 +588,6 @@ void TZPMainForm::SetListColours() {
     }
 }
 
-
 void TZPMainForm::paintEvent(QPaintEvent* e) {
   QWidget::paintEvent(e);
 }
