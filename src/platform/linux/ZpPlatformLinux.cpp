@@ -34,6 +34,11 @@ QString quoteExecArgument(const QString& arg) {
   return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+// A string value of the key file (TryExec=): only the backslash needs escaping on one line.
+QString escapeString(QString s) {
+  return s.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+}
+
 QString oneLine(QString s) {
   s.replace(QLatin1Char('\n'), QLatin1Char(' '));
   s.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -81,8 +86,11 @@ void SetStartWithWindows(const QString& name, const QString& programPath, bool a
                            "Type=Application\n"
                            "Name=%1\n"
                            "Exec=%2\n"
+                           "TryExec=%3\n"
+                           "Icon=com.brightfen.ZorvikPad\n"
                            "X-GNOME-Autostart-enabled=true\n")
-                           .arg(oneLine(name), quoteExecArgument(oneLine(programPath)));
+                           .arg(oneLine(name), quoteExecArgument(oneLine(programPath)),
+                                escapeString(oneLine(programPath)));
   f.write(text.toUtf8());
   f.commit();
 }
