@@ -3,7 +3,8 @@
 # metainfo, the icons and the manual pages where a desktop finds them; the validators accept
 # the desktop entry and the metainfo (in the tree and installed, with the icon they name);
 # the manual pages format without warnings; no installed program refers to the source or
-# build tree. With ZP_PACKAGE_DEB=1 it also builds the Debian package and runs lintian on it.
+# build tree. In CI (CI=true, unless ZP_PACKAGE_DEB=0) and with ZP_PACKAGE_DEB=1 it also builds
+# the Debian package and runs lintian on it (about two minutes on two cores).
 # Exit code 77: no validator installed (skip).
 set -uo pipefail
 src="${ZP_SOURCE_DIR:?}"
@@ -70,7 +71,7 @@ if have man; then
   done
 fi
 
-if [ "${ZP_PACKAGE_DEB:-}" = 1 ]; then
+if [ "${ZP_PACKAGE_DEB:-}" = 1 ] || { [ "${CI:-}" = true ] && [ "${ZP_PACKAGE_DEB:-}" != 0 ]; }; then
   bash "$src/scripts/package.sh" || fail "the Debian package did not build or lintian found errors"
 fi
 [ "$failed" = 0 ] && echo "PASS"
