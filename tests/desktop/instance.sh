@@ -5,29 +5,9 @@
 # $XDG_RUNTIME_DIR; one left behind by a killed copy does not stop the next start.
 set -uo pipefail
 build="${ZP_BINARY_DIR:?}"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  ls -la "$work/run" 2>/dev/null
-  cat "$work/zp.log" 2>/dev/null
-  exit 1
-}
-until_ok() {  # waits up to $1 tenths of a second for the command that follows to succeed
-  local n=$1
-  shift
-  for ((i = 0; i < n; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+report() { ls -la "$work/run"; }
 
 home="$work/home"
 mkdir -p "$home" "$work/run"

@@ -9,29 +9,9 @@ for tool in Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  xwininfo -root -tree 2>&1 | grep -iE 'zorvik|zpw'
-  cat "$work/zp.log" 2>/dev/null
-  exit 1
-}
-until_ok() {  # waits up to $1 tenths of a second for the command that follows to succeed
-  local n=$1
-  shift
-  for ((i = 0; i < n; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+report() { xwininfo -root -tree 2>&1 | grep -iE 'zorvik|zpw'; }
 
 exec 3<> "$work/displayfd"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
