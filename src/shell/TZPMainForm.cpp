@@ -22,7 +22,7 @@
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "common/ZpDefaults.h"
-#include "net/dialog/TzpTaskDialog.h"
+#include "shell/tasks/TzpTaskDialog.h"
 #include "pages/calendar/CalendarPage.h"
 #include "pages/contacts/ContactsPage.h"
 #include "pages/elephants/ElephantsPage.h"

@@ -8,7 +8,7 @@
 
 #include "ZpTestEnv.h"
 #include "common/TaskRequest.h"
-#include "net/dialog/TzpTaskDialog.h"
+#include "shell/tasks/TzpTaskDialog.h"
 #include "net/dict/ZpDictConnection.h"
 #include "pages/fromto/LanguageGroup.h"
 #include "pages/lookup/LookUpPage.h"

@@ -2,7 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "net/dialog/TzpTaskDialog.h"
+#include "shell/tasks/TzpTaskDialog.h"
 #include "net/dict/ZpDictExchange.h"
 #include "pages/lookup/LookUpPage.h"
 #include "shell/TZPMainForm.h"

@@ -11,7 +11,7 @@
 #include "common/ZpNumberFormat.h"
 #include "common/ZpStateCodes.h"
 #include "common/ZpTagValue.h"
-#include "net/dialog/TzpTaskDialog.h"
+#include "shell/tasks/TzpTaskDialog.h"
 #include "net/soap/CurrencyConvertor.h"
 #include "net/soap/ZpSoapError.h"
 #include "net/soap/ZpSoapServices.h"

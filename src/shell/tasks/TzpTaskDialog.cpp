@@ -1,4 +1,4 @@
-#include "net/dialog/TzpTaskDialog.h"
+#include "shell/tasks/TzpTaskDialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
