@@ -101,7 +101,7 @@ class TestTaskDialog : public QObject {
   }
 
   void dialogLook() {
-    TzpTaskDialog dialog(m_form.get());
+    TzpTaskDialog dialog(m_form.get(), m_form.get());
     QCOMPARE(dialog.size(), QSize(250, 125));
     QCOMPARE(dialog.StaticText1->text(), QStringLiteral("Please Wait..."));
     QCOMPARE(dialog.StaticText1->geometry(), QRect(46, 46, 158, 33));

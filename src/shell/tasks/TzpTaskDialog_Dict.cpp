@@ -1,22 +1,21 @@
+// The DICT task of the wait dialog: the exchange of src/net/dict, its answers handed to the
+// page that asked as text lines, its messages put on the status line.
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 #include <QPointer>
 
-#include "shell/tasks/TzpTaskDialog.h"
 #include "net/dict/ZpDictExchange.h"
-#include "pages/lookup/LookUpPage.h"
-#include "shell/TZPMainForm.h"
+#include "shell/ZpHost.h"
+#include "shell/tasks/TzpTaskDialog.h"
+#include "shell/tasks/ZpTaskClient.h"
 
 namespace {
 
-// The DICT task's answers put into the memos, the LookUp page's result lines and the
-// status line of the main window.
 class DialogSink : public ZpDictSink {
  public:
-  DialogSink(TZPMainForm* form, QObject* target)
-      : m_form(form), m_target(target), m_memo(qobject_cast<QPlainTextEdit*>(target)) {}
+  DialogSink(ZpHost* host, QObject* target, ZpTaskClient* client)
+      : m_host(host), m_target(target), m_client(client) {}
 
-  void showStatus(const QString& text) override { m_form->ShowStatus(text); }
+  void showStatus(const QString& text) override { m_host->ShowStatus(text); }
 
   bool targetIsResults() const override {
     return m_target && m_target->objectName().contains(QLatin1String("Results"));
@@ -24,55 +23,32 @@ class DialogSink : public ZpDictSink {
 
   void beginTextBlock(bool) override {
     m_lines.clear();
-    if (!m_memo) return;
-    m_memo->hide();
-    m_memo->clear();
+    deliver({ZpTaskResult::TextBlockBegins});
   }
 
-  void addBlockLine(bool intoResults, const QString& line) override {
-    if (intoResults)
-      m_form->lookUpPage()->ResultLines << line;
-    else
-      m_lines << line;
-  }
+  void addBlockLine(bool, const QString& line) override { m_lines << line; }
 
   void endTextBlock(bool intoResults) override {
-    if (intoResults) {
-      m_form->lookUpPage()->BuildResultsIndex();
-      if (m_memo) m_memo->show();
-      return;
-    }
-    if (!m_memo) return;
-    // The block goes in at once: the memo is not repainted line by line.
-    m_memo->setPlainText(m_lines.join(QLatin1Char('\n')));
+    deliver({intoResults ? ZpTaskResult::Definitions : ZpTaskResult::TextBlock, m_lines});
     m_lines.clear();
-    caretToStart();
-    m_memo->show();
-    m_memo->setFocus();
   }
 
   void appendTargetLine(const QString& line) override {
-    if (m_memo) m_memo->appendPlainText(line);
+    deliver({ZpTaskResult::LinesAdded, {line}});
   }
 
-  void focusTarget() override {
-    if (!m_memo) return;
-    caretToStart();
-    m_memo->setFocus();
-  }
+  void focusTarget() override { deliver({ZpTaskResult::TargetFocused}); }
 
   void processEvents() override { QCoreApplication::processEvents(); }
 
  private:
-  void caretToStart() {
-    QTextCursor c = m_memo->textCursor();
-    c.movePosition(QTextCursor::Start);
-    m_memo->setTextCursor(c);
+  void deliver(const ZpTaskResult& result) {
+    if (m_client) m_client->ShowTaskResult(result);
   }
 
-  TZPMainForm* m_form;
+  ZpHost* m_host;
   QPointer<QObject> m_target;
-  QPointer<QPlainTextEdit> m_memo;
+  ZpTaskClient* m_client;
   QStringList m_lines;
 };
 
@@ -80,8 +56,9 @@ class DialogSink : public ZpDictSink {
 
 void TzpTaskDialog::RunDictCommand(const QString& command, const QString& word,
                                    const QString& database, QObject* target) {
-  DialogSink sink(m_form, target);
-  ZpDictExchange exchange(&sink, m_form->SettingValue(QStringLiteral("DictServer")));
+  // The answers are for the target memo; without one only the status line shows anything.
+  DialogSink sink(m_host, target, target ? m_client : nullptr);
+  ZpDictExchange exchange(&sink, m_host->SettingValue(QStringLiteral("DictServer")));
   exchange.RunDictCommand(command, word, database);
   CloseDialog();
 }
