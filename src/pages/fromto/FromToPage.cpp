@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/LanguageGroup.h"
