@@ -21,7 +21,6 @@
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "common/ZpDefaults.h"
-#include "net/dialog/TzpTaskDialog.h"
 #include "pages/calendar/CalendarPage.h"
 #include "pages/contacts/ContactsPage.h"
 #include "pages/elephants/ElephantsPage.h"
@@ -41,6 +40,8 @@
 #include "shell/ZpPictures.h"
 #include "shell/ZpShape.h"
 #include "shell/ZpTrayMenu.h"
+#include "shell/tasks/TzpTaskDialog.h"
+#include "shell/tasks/ZpTaskClient.h"
 
 namespace {
 const char* kSlotProperty = "zpSlot";
@@ -870,6 +871,7 @@ void TZPMainForm::ShowWarningMessage(const QString& text) {
 // Network tasks
 
 void TZPMainForm::ShowTaskDialog(QWidget* reference) {
+  ZpTaskClient* client = ZpTaskClient::of(reference);
   if (reference) {
     static const std::pair<const char*, const char*> substitutes[] = {
         {"zpTranslationResult", "FromToPanel"},
@@ -879,7 +881,7 @@ void TZPMainForm::ShowTaskDialog(QWidget* reference) {
       if (reference->objectName() == QLatin1String(memo))
         if (auto* p = findChild<QWidget*>(QLatin1String(panel))) reference = p;
   }
-  TzpTaskDialog dialog(this);
+  TzpTaskDialog dialog(this, this, client);
   if (reference) {
     // Integer halves round toward zero, as the placement rule says.
     const int x = ZPMainPanel->x() + reference->x() + (reference->width() - dialog.width()) / 2;

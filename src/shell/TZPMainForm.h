@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "common/ZpVersion.h"
+#include "shell/ZpHost.h"
 
 class QMenu;
 class QSystemTrayIcon;
@@ -32,7 +33,7 @@ class PlacesPage;
 // The main window: a borderless 617 x 312 frame with the page buttons, the painted title,
 // the page area, the status line and the two shared button panels. It composes the pages
 // and offers the operations they share.
-class TZPMainForm : public QWidget {
+class TZPMainForm : public QWidget, public ZpHost {
   Q_OBJECT
  public:
   struct Options {
@@ -44,9 +45,6 @@ class TZPMainForm : public QWidget {
   ~TZPMainForm() override;
 
   // --- shell flags and settings values ------------------------------------------------
-  bool Editing = false;
-  // The store being edited while Editing is set: the reminders or the notes file.
-  TbfFlatFile* EditedStore = nullptr;
   bool ContactsLoaded = false;
   QString LastDate;  // "m/dd/yyyy" of the last handled day
   int ZPActive = 0;
@@ -56,47 +54,40 @@ class TZPMainForm : public QWidget {
   QString LegalNoticeText;
 
   bool ShowUpDateReminder = false;
-  QString DataDir;
   int DialogLeft = 0;
   int DialogTop = 0;
   int fromCurrencyIndex = 0, toCurrencyIndex = 0, fromtoLanguageIndex = 0;
   int fromDistanceIndex = 0, toDistanceIndex = 0, fromWeightIndex = 0, toWeightIndex = 0;
   int fromVolumeIndex = 0, toVolumeIndex = 0, fromTemperatureIndex = 0, toTemperatureIndex = 0;
 
-  // A value of the settings key beyond the documented ones (DictServer, the service URLs,
-  // UpdateUrl...), or its built-in default.
-  QString SettingValue(const QString& name) const;
+  QString SettingValue(const QString& name) const override;
   // The names of the eleven saved combo boxes, in the order of the settings table.
   static QStringList SavedComboNames();
 
   // --- operations shared with the pages -------------------------------------------------
-  void ShowStatus(const QString& text);
-  QString StatusText() const;
+  void ShowStatus(const QString& text) override;
+  QString StatusText() const override;
   QColor StatusColor() const;
-  // Shows a text in red; after the given seconds the line is cleared (unless another text
-  // replaced it) and later texts are in the window-text colour.
-  void FlashStatus(const QString& text, int seconds);
+  void FlashStatus(const QString& text, int seconds) override;
   void ShowPage(ZpPage* target);
   ZpPage* CurrentPage() const { return m_currentPage; }
-  void RunPanelCommand(ZpButtonPanel* panel);
-  void EnableButton(bool enable, ZpButtonPanel* panel);
-  void EnableAllButtons(bool enable);
+  void RunPanelCommand(ZpButtonPanel* panel) override;
+  void EnableButton(bool enable, ZpButtonPanel* panel) override;
+  void EnableAllButtons(bool enable) override;
   bool ButtonEnabled(ZpButtonPanel* panel) const;
   void AnyButtonMouseUpDown(ZpButtonPanel* panel);
-  // Registers a page's button panel, so that pressing and releasing it runs its command.
-  void AddButtonPanel(ZpButtonPanel* panel);
+  void AddButtonPanel(ZpButtonPanel* panel) override;
 
-  bool ConfirmMessage(const QString& text);
-  QString AskNoteTitle(const QString& suggested);
-  // The general error report: a message box with the text; the program goes on.
-  void ShowErrorMessage(const QString& text);
+  bool ConfirmMessage(const QString& text) override;
+  QString AskNoteTitle(const QString& suggested) override;
+  void ShowErrorMessage(const QString& text) override;
   // A warning message box with an OK button (settings).
   void ShowWarningMessage(const QString& text);
 
-  void ShowTaskDialog(QWidget* reference);
+  void ShowTaskDialog(QWidget* reference) override;
   void RunDictTask(const QString& command, const QString& word, const QString& database,
-                   QObject* target);
-  void StartEditing(TbfFlatFile* store);
+                   QObject* target) override;
+  void StartEditing(TbfFlatFile* store) override;
 
   void ShowHelp();
   // The help topic of a help context (101 Calendar ... 107 Places, any other OverView).
@@ -115,9 +106,7 @@ class TZPMainForm : public QWidget {
   bool AtDefaultPlace() const;
   void SaveSettings();
 
-  // The background colour the window has now (info background while the program is
-  // active, button face while it is not).
-  QColor CurrentBackground() const { return m_background; }
+  QColor CurrentBackground() const override { return m_background; }
 
   // --- page selection ---------------------------------------------------------------
   void AnyPageButtonClick(QToolButton* button);
@@ -143,11 +132,8 @@ class TZPMainForm : public QWidget {
   ZpButtonPanel* HelpButtonPanel;
   QLabel* zpMessagePanel;
   ZpShape* messagePanelShape;
-  ZpButtonPanel* DoneButtonPanel;
   ZpTrayMenu* ZPPopupMenu;
   QTimer* zpTimer;
-  QList<QPixmap> zpImageList;
-  QMenu* dictCommandsPopupMenu;
   QSystemTrayIcon* TrayIcon = nullptr;
 
   QToolButton* zpCalendarButton;

@@ -19,7 +19,7 @@ class ZpShape;
 class CalendarPage : public ZpPage {
   Q_OBJECT
  public:
-  CalendarPage(TZPMainForm* form, QWidget* parent);
+  CalendarPage(ZpHost* form, QWidget* parent);
   ~CalendarPage() override;
 
   // Start-up steps.

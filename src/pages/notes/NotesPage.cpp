@@ -10,15 +10,15 @@
 #include <exception>
 
 #include "pages/notes/core/NoteTitleOrder.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
 #include "shell/ZpRowHeightDelegate.h"
 #include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
 
-NotesPage::NotesPage(TZPMainForm* form, QWidget* parent)
+NotesPage::NotesPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("NotesPanel"), QPoint(8, 168), parent) {
   zpNotesListPanel = new QFrame(this);
   zpNotesListPanel->setObjectName(QStringLiteral("zpNotesListPanel"));

@@ -15,7 +15,7 @@ class ZpShape;
 class NotesPage : public ZpPage {
   Q_OBJECT
  public:
-  NotesPage(TZPMainForm* form, QWidget* parent);
+  NotesPage(ZpHost* form, QWidget* parent);
   ~NotesPage() override;
 
   bool OpenNotesFile();

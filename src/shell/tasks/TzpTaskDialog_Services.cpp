@@ -1,17 +1,13 @@
-#include <QComboBox>
+// The four service tasks of the wait dialog: the bindings of src/net/soap called with what the
+// page gives, the answers read with ExtractTagValue and handed to the page as text lines.
 #include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTreeWidget>
 
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "common/ZpNumberFormat.h"
 #include "common/ZpStateCodes.h"
 #include "common/ZpTagValue.h"
-#include "net/dialog/TzpTaskDialog.h"
 #include "net/soap/CurrencyConvertor.h"
 #include "net/soap/ZpSoapError.h"
 #include "net/soap/ZpSoapServices.h"
@@ -19,17 +15,16 @@
 #include "net/soap/congressmembers.h"
 #include "net/soap/stockquote.h"
 #include "net/soap/uszip.h"
-#include "pages/fromto/CurrencyGroup.h"
-#include "pages/fromto/FromToPage.h"
-#include "pages/places/PlacesPage.h"
-#include "shell/TZPMainForm.h"
+#include "shell/ZpHost.h"
+#include "shell/tasks/TzpTaskDialog.h"
+#include "shell/tasks/ZpTaskClient.h"
 
 namespace {
-void unavailable(TZPMainForm* form) {
+void unavailable(ZpHost* form) {
   form->ShowStatus(QStringLiteral("Error: Web Service Unavailable."));
 }
 
-void registerServices(TZPMainForm* form) {
+void registerServices(ZpHost* form) {
   ZpSoapServices::RegisterAll(form->SettingValue(QStringLiteral("ServiceNamespace")),
                               form->SettingValue(QStringLiteral("CongressNamespace")));
 }
@@ -38,13 +33,6 @@ QString tag(QString& source, const char* name) {
   QString value;
   ExtractTagValue(QStringLiteral("<"), QStringLiteral(">"), QLatin1String(name), source, value);
   return value;
-}
-
-void caretToStart(QPlainTextEdit* memo) {
-  QTextCursor c = memo->textCursor();
-  c.movePosition(QTextCursor::Start);
-  memo->setTextCursor(c);
-  memo->ensureCursorVisible();
 }
 
 // Delphi-style Trim: blanks and control characters at both ends.
@@ -57,39 +45,40 @@ QString trimmed(const QString& s) {
 }  // namespace
 
 void TzpTaskDialog::RunGetCurrency() {
-  CurrencyGroup* group = m_form->fromToPage()->currency();
-  const QString amount = trimmed(group->zpInitialCurrencyValue->text());
-  const int from = group->zpFromCurrencyComboBox->currentIndex();
-  const int to = group->zpToCurrencyComboBox->currentIndex();
+  const ZpTaskInput input = m_client ? m_client->TaskInput() : ZpTaskInput();
+  const QString amount = trimmed(input.text);
+  const int from = input.from;
+  const int to = input.to;
   // Nothing to convert, or a list without a selection: nothing is sent.
   if (amount.isEmpty() || from < 0 || to < 0 || from >= CurrencyCount || to >= CurrencyCount) {
     CloseDialog();
     return;
   }
-  const QString fromName = group->zpFromCurrencyComboBox->itemText(from);
-  const QString toName = group->zpToCurrencyComboBox->itemText(to);
-  m_form->ShowStatus(QString());
+  const QString fromName = input.fromName;
+  const QString toName = input.toName;
+  m_host->ShowStatus(QString());
   try {
-    registerServices(m_form);
+    registerServices(m_host);
     std::unique_ptr<CurrencyConvertorSoap> binding =
-        GetCurrencyConvertorSoap(false, m_form->SettingValue(QStringLiteral("CurrencyServiceUrl")));
+        GetCurrencyConvertorSoap(false, m_host->SettingValue(QStringLiteral("CurrencyServiceUrl")));
     const double rate =
         binding->ConversionRate(static_cast<Currency>(from), static_cast<Currency>(to));
     bool ok = false;
     const int value = amount.toInt(&ok);
     if (!ok) throw ZpSoapError(QStringLiteral("not a whole number: ") + amount);
-    group->ShowCurrencyResult(amount + QLatin1Char(' ') + fromName + QLatin1String(" = ") +
-                              ZpNumberFormat::general(value * rate) + QLatin1Char(' ') + toName);
-    group->zpCurrencyResultDate->setText(
-        ZpDates::format(ZpClock::now(), QStringLiteral("mm/dd/yy  h:nn am/pm")));
+    ZpTaskResult result{ZpTaskResult::CurrencyResult};
+    result.text = amount + QLatin1Char(' ') + fromName + QLatin1String(" = ") +
+                  ZpNumberFormat::general(value * rate) + QLatin1Char(' ') + toName;
+    result.time = ZpDates::format(ZpClock::now(), QStringLiteral("mm/dd/yy  h:nn am/pm"));
+    Deliver(result);
   } catch (...) {
-    unavailable(m_form);
+    unavailable(m_host);
   }
   CloseDialog();
 }
 
 void TzpTaskDialog::AddQuoteLine(StockQuoteSoap& binding, const QString& symbol,
-                                 QPlainTextEdit* memo) {
+                                 ZpTaskClient* client) {
   QString source = binding.GetQuote(symbol);
   const QString Symbol = tag(source, "Symbol");
   const QString Last = tag(source, "Last");
@@ -105,19 +94,20 @@ void TzpTaskDialog::AddQuoteLine(StockQuoteSoap& binding, const QString& symbol,
       Date == QLatin1String("N/A")
           ? Symbol + tab + QLatin1String("Error: no listing for") + QLatin1Char(' ') + Symbol
           : Symbol + tab + Last + tab + Date + tab + Time + tab + PercentageChange;
-  if (memo) memo->appendPlainText(line);
+  if (client) client->ShowTaskResult({ZpTaskResult::LinesAdded, {line}});
 }
 
 void TzpTaskDialog::RunStockQuote(const QString& argument, QObject* target) {
-  auto* memo = qobject_cast<QPlainTextEdit*>(target);
+  // The lines are for the target memo; without one the quotes are fetched but not shown.
+  ZpTaskClient* client = target ? m_client : nullptr;
   try {
-    if (memo) memo->clear();
+    if (client) client->ShowTaskResult({ZpTaskResult::Cleared});
     QCoreApplication::processEvents();
-    registerServices(m_form);
+    registerServices(m_host);
     std::unique_ptr<StockQuoteSoap> binding =
-        GetStockQuoteSoap(false, m_form->SettingValue(QStringLiteral("StockServiceUrl")));
+        GetStockQuoteSoap(false, m_host->SettingValue(QStringLiteral("StockServiceUrl")));
     if (!argument.contains(QLatin1Char(','))) {
-      AddQuoteLine(*binding, trimmed(argument), memo);
+      AddQuoteLine(*binding, trimmed(argument), client);
     } else {
       QString remaining = argument;
       while (!trimmed(remaining).isEmpty()) {
@@ -131,40 +121,36 @@ void TzpTaskDialog::RunStockQuote(const QString& argument, QObject* target) {
           symbol = remaining;
           remaining.clear();
         }
-        AddQuoteLine(*binding, symbol, memo);
+        AddQuoteLine(*binding, symbol, client);
       }
     }
-    if (memo) caretToStart(memo);
+    if (client) client->ShowTaskResult({ZpTaskResult::CaretToStart});
   } catch (...) {
-    unavailable(m_form);
+    unavailable(m_host);
   }
   CloseDialog();
 }
 
 void TzpTaskDialog::RunGetCities(const QString& argument) {
-  PlacesPage* places = m_form->placesPage();
-  QTreeWidget* tree = places->LocationsTreeView;
   try {
-    registerServices(m_form);
+    registerServices(m_host);
     std::unique_ptr<USZipSoap> binding =
-        GetUSZipSoap(false, m_form->SettingValue(QStringLiteral("ZipServiceUrl")));
+        GetUSZipSoap(false, m_host->SettingValue(QStringLiteral("ZipServiceUrl")));
     const QString code = ZpStateCodes::codeOf(argument.toUpper());
     QString source = binding->GetInfoByState(code);
     QCoreApplication::processEvents();
-    tree->setSortingEnabled(false);
-    QTreeWidgetItem* parent = tree->currentItem();
+    ZpTaskResult cities{ZpTaskResult::Cities};
     QString previous;
     for (;;) {
       const QString city = tag(source, "City");
       if (city.isEmpty()) break;
-      if (city != previous && parent) places->AddChildNode(parent, city);
+      if (city != previous) cities.lines << city;
       previous = city;
     }
-    places->SortLocations();
-    if (parent) parent->setExpanded(true);
+    Deliver(cities);
     QCoreApplication::processEvents();
   } catch (...) {
-    unavailable(m_form);
+    unavailable(m_host);
   }
   CloseDialog();
 }
@@ -184,11 +170,9 @@ void TzpTaskDialog::HTTPRIOAfterExecute(const QString& MethodName, QByteArray& S
 }
 
 void TzpTaskDialog::ListHouseMembers(const QString& text) {
-  QPlainTextEdit* memo = m_form->placesPage()->zpPlacesMemo;
   QString source = text;
-  memo->clear();
-  memo->appendPlainText(QStringLiteral("Members of the U.S. House of Representatives:"));
-  memo->appendPlainText(QString());
+  ZpTaskResult list{ZpTaskResult::LinesAdded};
+  list.lines << QStringLiteral("Members of the U.S. House of Representatives:") << QString();
   QString name = tag(source, "Name");
   while (!name.isEmpty()) {
     const QString site = tag(source, "Web_x0020_Site");
@@ -197,35 +181,36 @@ void TzpTaskDialog::ListHouseMembers(const QString& text) {
     const QString party = tag(source, "Party");
     const QString phone = tag(source, "Phone");
     const QString room = tag(source, "Room");
-    memo->appendPlainText(QLatin1String("  ") + name + QLatin1String("  [") + district +
-                          QLatin1String(" District]  ") + party);
-    memo->appendPlainText(QLatin1String("     Hometown: ") + hometown);
-    memo->appendPlainText(QLatin1String("     Phone: (202) ") + phone);
-    memo->appendPlainText(QLatin1String("     Web-Site: ") + site);
-    memo->appendPlainText(QLatin1String("     Office: ") + room);
-    memo->appendPlainText(QString());
+    list.lines << QLatin1String("  ") + name + QLatin1String("  [") + district +
+                      QLatin1String(" District]  ") + party
+               << QLatin1String("     Hometown: ") + hometown
+               << QLatin1String("     Phone: (202) ") + phone
+               << QLatin1String("     Web-Site: ") + site << QLatin1String("     Office: ") + room
+               << QString();
     name = tag(source, "Name");
   }
-  caretToStart(memo);
+  Deliver({ZpTaskResult::Cleared});
+  Deliver(list);
+  Deliver({ZpTaskResult::CaretToStart});
 }
 
 void TzpTaskDialog::RunCongressMembers() {
-  QTreeWidget* tree = m_form->placesPage()->LocationsTreeView;
   try {
-    registerServices(m_form);
+    registerServices(m_host);
     if (!HTTPRIO) {
       HTTPRIO = new ZpSoapTransport(this);
       SetUpCongressMembersTransport(HTTPRIO,
-                                    m_form->SettingValue(QStringLiteral("CongressWsdlUrl")));
+                                    m_host->SettingValue(QStringLiteral("CongressWsdlUrl")));
       HTTPRIO->OnAfterExecute = [this](const QString& method, QByteArray& response) {
         HTTPRIOAfterExecute(method, response);
       };
     }
-    const QString state = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+    // The state selected in the page's tree.
+    const QString state = m_client ? m_client->TaskInput().text : QString();
     std::unique_ptr<CongressMembersSoap> binding = AsCongressMembersSoap(HTTPRIO);
     binding->GetMemberByState(ZpStateCodes::codeOf(state));
   } catch (...) {
-    unavailable(m_form);
+    unavailable(m_host);
   }
   CloseDialog();
 }
