@@ -17,7 +17,6 @@
 #include <QTreeWidget>
 #include <QWindow>
 
-#include "ZpBuildInfo.h"
 #include "common/TaskRequest.h"
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
@@ -286,8 +285,10 @@ void TZPMainForm::FormCreate(const Options& options) {
   const ZpVersion::Info info = ZpVersion::ReadVersionInfo();
   FileVersionText = info.FileVersionText;
   LegalNoticeText = info.LegalNoticeText;
-  HelpDir = DevelopmentMode ? QStringLiteral(ZP_SOURCE_HELP_DIR)
-                            : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  // No path of the source or build tree is compiled in: the build tree holds a help folder
+  // beside the program for development mode.
+  HelpDir = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+            (DevelopmentMode ? QStringLiteral("help/") : QString());
   ContactsLoaded = false;
   LastDate = ZpDates::dayText(ZpClock::today());
   ZPActive = 1;
@@ -530,11 +531,14 @@ void TZPMainForm::FormClose() {
 }
 
 void TZPMainForm::closeEvent(QCloseEvent* e) {
-  // The window closes only through "Exit"; anything else that asks is refused.
-  if (!m_closing)
-    e->ignore();
-  else
-    e->accept();
+  // With a tray icon the window closes only through "Exit". Without one, nothing else could
+  // end the program: a close request (Alt+F4, the window manager's close) is "Exit".
+  if (!m_closing && !ZpPlatform::TrayIconReachable(TrayIcon)) {
+    FormClose();
+    m_closing = true;
+    QCoreApplication::quit();
+  }
+  e->setAccepted(m_closing);
 }
 
 void TZPMainForm::FormDestroy() {
@@ -686,6 +690,11 @@ bool TZPMainForm::FormKeyDown(QWidget* focused, QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers();
   const int key = e->key();
   if (mods & Qt::AltModifier) {
+    // Where no window manager takes Alt+F4, the window hears it: a close request all the same.
+    if (key == Qt::Key_F4) {
+      close();
+      return true;
+    }
     if (Editing) return true;
     switch (key) {
       case Qt::Key_A:
@@ -753,7 +762,8 @@ void TZPMainForm::RunPanelCommand(ZpButtonPanel* panel) {
   if (!panel) return;
   const QString name = panel->objectName();
   auto is = [&name](const char* command) { return name.startsWith(QLatin1String(command)); };
-  if (is("Done")) hide();
+  // A hidden window comes back only through the tray icon.
+  if (is("Done") && ZpPlatform::TrayIconReachable(TrayIcon)) hide();
   if (is("Help")) ShowHelp();
   if (is("InsertReminder")) m_calendar->InsertReminder();
   if (is("EditReminder")) m_calendar->EditReminder();

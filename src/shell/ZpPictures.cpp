@@ -1,5 +1,6 @@
 #include "shell/ZpPictures.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -38,15 +39,9 @@ void paintElephant(QPainter& p, const QRectF& r, const QColor& c) {
 
 QPixmap paintProgramIcon(int size) {
   QPixmap pm(size, size);
-  pm.fill(ZpColors::navy());
+  pm.fill(Qt::transparent);
   QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  QFont f(QStringLiteral("Arial"));
-  f.setBold(true);
-  f.setPixelSize(qRound(size * 0.62));
-  p.setFont(f);
-  p.setPen(QColor(255, 255, 225));
-  p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("Z"));
+  ZpPictures::paintProgramIcon(p, size);
   return pm;
 }
 
@@ -79,6 +74,22 @@ class ProgramIconEngine : public QIconEngine {
 }  // namespace
 
 namespace ZpPictures {
+
+void paintProgramIcon(QPainter& p, int size) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(QRect(0, 0, size, size), ZpColors::navy());
+  // The letter as an outline, so that a vector copy of the icon needs no font.
+  QFont f(QStringLiteral("Arial"));
+  f.setBold(true);
+  f.setPixelSize(qRound(size * 0.62));
+  QPainterPath letter;
+  letter.addText(0, 0, f, QStringLiteral("Z"));
+  const QFontMetricsF metrics(f);
+  // Centred as a line of text would be: by its advance and by the font's ascent and descent.
+  const qreal x = (size - metrics.horizontalAdvance(QLatin1Char('Z'))) / 2;
+  const qreal y = (size - metrics.height()) / 2 + metrics.ascent();
+  p.fillPath(letter.translated(x, y), QColor(255, 255, 225));
+}
 
 QIcon programIcon() {
   return QIcon(new ProgramIconEngine);

@@ -23,6 +23,8 @@ class ZpTestEnv {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir());
     ZpModalStandIn::setEnabled(true);
     ZpModalStandIn::clear();
+    // The offscreen display has no tray host; the tests stand for a desktop with one.
+    ZpPlatform::SetTrayHostForTests(true);
     if (createKey) ZpSettingsDefaults::fillKey(dataDir());
   }
 
