@@ -20,6 +20,7 @@ class ZpButtonPanel;
 class ZpPage;
 class ZpShape;
 class ZpTrayMenu;
+class ZpDataFolder;
 class CalendarPage;
 class ContactsPage;
 class ElephantsPage;
@@ -66,6 +67,8 @@ class TZPMainForm : public QWidget {
   // A value of the settings key beyond the documented ones (DictServer, the service URLs,
   // UpdateUrl...), or its built-in default.
   QString SettingValue(const QString& name) const;
+  // Days of daily copies of the record files to keep (BackupDays); 0 keeps none.
+  int BackupDays() const;
   // The names of the eleven saved combo boxes, in the order of the settings table.
   static QStringList SavedComboNames();
 
@@ -88,6 +91,8 @@ class TZPMainForm : public QWidget {
 
   bool ConfirmMessage(const QString& text);
   QString AskNoteTitle(const QString& suggested);
+  // The restore form: the row of the chosen copy, or -1.
+  int AskRestoreCopy(const QStringList& copies);
   // The general error report: a message box with the text; the program goes on.
   void ShowErrorMessage(const QString& text);
   // A warning message box with an OK button (settings).
@@ -129,6 +134,8 @@ class TZPMainForm : public QWidget {
   void NotesItemClick();
   void PlacesItemClick();
   void StartwithWindowsItemClick();
+  // Lists the backup copies and brings back the chosen one.
+  void RestoreItemClick();
   void ExitItemClick();
   // Shows the window and gives it the focus (tray left press, a second start).
   void ShowAndFocus();
@@ -168,6 +175,7 @@ class TZPMainForm : public QWidget {
   QAction* NotesItem;
   QAction* PlacesItem;
   QAction* bar;
+  QAction* RestoreItem;
   QAction* StartwithWindowsItem;
   QAction* ExitItem;
   QList<QAction*> PageItems;  // positions 0-6
@@ -180,6 +188,8 @@ class TZPMainForm : public QWidget {
   MathMoneyPage* mathMoneyPage() const { return m_mathMoney; }
   NotesPage* notesPage() const { return m_notes; }
   PlacesPage* placesPage() const { return m_places; }
+  // The daily copies and the watch of the record files; none without the record files.
+  ZpDataFolder* dataFolder() const { return m_dataFolder; }
   QList<ZpPage*> Pages() const;  // in the order of ShowPage
 
   // The picture painted into ZPNameImage at start-up.
@@ -208,6 +218,7 @@ class TZPMainForm : public QWidget {
   void BuildTrayMenu();
   void ImportContacts();
   void ApplySavedSelections();
+  void OpenDataFolder();
   QToolButton* AddPageButton(const QString& name, const QString& picture, const QString& hint,
                              int slot);
   void PressPageButton(QToolButton* b);
@@ -223,6 +234,7 @@ class TZPMainForm : public QWidget {
   MathMoneyPage* m_mathMoney = nullptr;
   NotesPage* m_notes = nullptr;
   PlacesPage* m_places = nullptr;
+  ZpDataFolder* m_dataFolder = nullptr;
   QList<ZpButtonPanel*> m_buttonPanels;
   QHash<QString, QString> m_extraSettings;
   QColor m_background;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSet>
 #include <QVarLengthArray>
@@ -246,36 +247,64 @@ class Profile {
 
 enum class Read { Missing, Ok, Refused };
 
-Read readFile(const QString& fileName, Profile& p) {
+Read readBytes(const QString& fileName, QByteArray& bytes) {
   QFile f(fileName);
   if (!f.exists()) return Read::Missing;
   if (!f.open(QIODevice::ReadOnly)) return Read::Refused;
-  p.setText(decode(f.readAll()));
+  bytes = f.readAll();
   return Read::Ok;
 }
 
 // Reads never fail: a file that cannot be read holds no records, as for the profile service.
 Profile load(const QString& fileName) {
   Profile p;
-  readFile(fileName, p);
+  QByteArray bytes;
+  if (readBytes(fileName, bytes) == Read::Ok) p.setText(decode(bytes));
   return p;
 }
 
-Profile loadForChange(const QString& fileName) {
-  Profile p;
-  // Rewriting a file that exists but cannot be read would throw its records away.
-  if (readFile(fileName, p) == Read::Refused) throw TbfWriteError(fileName);
-  return p;
-}
-
-void save(const QString& fileName, const Profile& p) {
+void save(const QString& fileName, const QByteArray& bytes) {
   QSaveFile f(fileName);
   if (!f.open(QIODevice::WriteOnly)) throw TbfWriteError(fileName);
-  const QByteArray bytes = encode(p.text());
   if (f.write(bytes) != bytes.size() || !f.commit()) {
     f.cancelWriting();
     throw TbfWriteError(fileName);
   }
+}
+
+// Held from the read of a change to its rename. A lock left by a process that ended is
+// taken over at once; one that stays longer than any change takes (a holder that hangs, or
+// a lock file a sync tool brought from another computer, whose process cannot be asked) is
+// broken after a short wait, and past that the change goes on unlocked: the lock guards
+// against a rare race and must never stop a save.
+class ChangeLock {
+ public:
+  explicit ChangeLock(const QString& fileName) : m_lock(TbfFlatFile::lockFileName(fileName)) {
+    m_lock.setStaleLockTime(10000);
+    if (m_lock.tryLock(2000) || m_lock.error() != QLockFile::LockFailedError) return;
+    m_lock.removeStaleLockFile();
+    m_lock.tryLock(500);
+  }
+
+ private:
+  QLockFile m_lock;  // unlocks when destroyed
+};
+
+// Read, edit and replace, under the lock. `edit` says whether it changed anything.
+void change(const QString& fileName, TbfChangeObserver* observer,
+            const std::function<bool(Profile&)>& edit) {
+  ChangeLock lock(fileName);
+  QByteArray current;
+  const Read read = readBytes(fileName, current);
+  // Rewriting a file that exists but cannot be read would throw its records away.
+  if (read == Read::Refused) throw TbfWriteError(fileName);
+  Profile p;
+  if (read == Read::Ok) p.setText(decode(current));
+  if (!edit(p)) return;
+  const QByteArray bytes = encode(p.text());
+  if (observer) observer->beforeChange(fileName, current, read == Read::Ok);
+  save(fileName, bytes);
+  if (observer) observer->afterChange(fileName, bytes);
 }
 
 }  // namespace
@@ -315,8 +344,7 @@ int TbfFlatFile::LineCount(const QString& record) const {
 }
 
 void TbfFlatFile::WriteLines(const QString& record, const QStringList& lines) {
-  Profile p = loadForChange(m_fileName);
-  if (p.write(record, lines)) save(m_fileName, p);
+  change(m_fileName, m_observer, [&](Profile& p) { return p.write(record, lines); });
 }
 
 void TbfFlatFile::ReadLines(const QString& record, QStringList& lines) const {
@@ -332,8 +360,7 @@ void TbfFlatFile::ReadLines(const QString& record, QStringList& lines) const {
 }
 
 void TbfFlatFile::EraseRecord(const QString& record) {
-  Profile p = loadForChange(m_fileName);
-  if (p.eraseAll(record)) save(m_fileName, p);
+  change(m_fileName, m_observer, [&](Profile& p) { return p.eraseAll(record); });
 }
 
 void TbfFlatFile::ReadRecordNames(QStringList& names) const {
@@ -352,11 +379,28 @@ void TbfFlatFile::ReadRecordNames(QStringList& names) const {
 
 void TbfFlatFile::ReplaceRecords(const QStringList& erase, const QString& record,
                                  const QStringList& lines) {
-  Profile p = loadForChange(m_fileName);
-  bool changed = false;
-  for (const QString& name : erase) changed = p.eraseAll(name) || changed;
-  changed = p.write(record, lines) || changed;
-  if (changed) save(m_fileName, p);
+  change(m_fileName, m_observer, [&](Profile& p) {
+    bool changed = false;
+    for (const QString& name : erase) changed = p.eraseAll(name) || changed;
+    return p.write(record, lines) || changed;
+  });
+}
+
+void TbfFlatFile::ReplaceWhole(
+    const QByteArray& bytes,
+    const std::function<void(const QByteArray& current, bool exists)>& first) {
+  ChangeLock lock(m_fileName);
+  QByteArray current;
+  const Read read = readBytes(m_fileName, current);
+  if (read == Read::Refused) throw TbfWriteError(m_fileName);
+  if (first) first(current, read == Read::Ok);
+  if (m_observer) m_observer->beforeChange(m_fileName, current, read == Read::Ok);
+  save(m_fileName, bytes);
+  if (m_observer) m_observer->afterChange(m_fileName, bytes);
+}
+
+QString TbfFlatFile::lockFileName(const QString& fileName) {
+  return fileName + QStringLiteral(".lock");
 }
 
 int TbfFlatFile::FileSizeK(const QString& fileName) {

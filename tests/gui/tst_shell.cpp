@@ -164,7 +164,8 @@ void TestShell::trayPageItemsAreRadioItemsThatFlip() {
   for (QAction* a : form.ZPPopupMenu->actions()) captions << a->text();
   QCOMPARE(captions,
            (QStringList{"Appointments && Reminders", "Elephants", "From / To", "LookUp",
-                        "Math && Money", "Notes", "Places", "-", "Start with Windows", "Exit"}));
+                        "Math && Money", "Notes", "Places", "-", "Restore...", "Start with Windows",
+                        "Exit"}));
   QVERIFY(form.bar->isSeparator());
   QVERIFY(form.StartwithWindowsItem->isCheckable());
   QVERIFY(!form.StartwithWindowsItem->actionGroup());
