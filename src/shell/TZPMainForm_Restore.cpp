@@ -70,8 +70,8 @@ void TZPMainForm::RestoreItemClick() {
   const ZpBackupCopy copy = copies[row];
   const bool ofReminders = isCopyOf(copy, reminders);
   const QString what = ofReminders ? QStringLiteral("Reminders") : QStringLiteral("Notes");
-  const QString when = copy.beforeRestore() ? rows[row].section(QLatin1String("  "), 0, 1)
-                                            : dayText(copy);
+  const QString when =
+      copy.beforeRestore() ? rows[row].section(QLatin1String("  "), 0, 1) : dayText(copy);
   if (!ConfirmMessage(QStringLiteral("Bring back the %1\r\nof %2?\r\n\r\nThe %1 of now are\r\n"
                                      "kept as a copy.")
                           .arg(what, when)))

@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QVarLengthArray>
 #include <QVector>
 #include <list>
 
 #include "common/ZpText.h"
+#include "storage/ZpWholeFile.h"
 
 TbfWriteError::TbfWriteError(const QString& fileName)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(fileName).toStdString()) {}
@@ -264,12 +264,7 @@ Profile load(const QString& fileName) {
 }
 
 void save(const QString& fileName, const QByteArray& bytes) {
-  QSaveFile f(fileName);
-  if (!f.open(QIODevice::WriteOnly)) throw TbfWriteError(fileName);
-  if (f.write(bytes) != bytes.size() || !f.commit()) {
-    f.cancelWriting();
-    throw TbfWriteError(fileName);
-  }
+  if (!ZpWholeFile::write(fileName, bytes)) throw TbfWriteError(fileName);
 }
 
 // Held from the read of a change to its rename. A lock left by a process that ended is

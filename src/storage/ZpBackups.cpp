@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "storage/ZpWholeFile.h"
 
 namespace {
 const QString kExtension = QStringLiteral(".FXF");
@@ -68,14 +69,17 @@ bool ZpBackups::hasDailyCopy(const QString& dataName, const QDate& day) const {
 
 QString ZpBackups::write(const QString& copyName, const QByteArray& bytes) const {
   if (!QDir().mkpath(m_folder)) return QStringLiteral("no backups folder");
-  QSaveFile f(QDir(m_folder).filePath(copyName));
-  if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write there");
-  if (f.write(bytes) != bytes.size() || !f.commit()) {
-    const bool full = f.error() == QFileDevice::ResourceError;
-    f.cancelWriting();
-    return full ? QStringLiteral("the disk is full") : QStringLiteral("write error");
+  QFileDevice::FileError error = QFileDevice::NoError;
+  if (ZpWholeFile::write(QDir(m_folder).filePath(copyName), bytes, &error)) return QString();
+  switch (error) {
+    case QFileDevice::ResourceError:
+      return QStringLiteral("the disk is full");
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+      return QStringLiteral("cannot write there");
+    default:
+      return QStringLiteral("write error");
   }
-  return QString();
 }
 
 void ZpBackups::prune(const QString& dataName, int days) const {

@@ -25,8 +25,7 @@ class ZpBackups {
   explicit ZpBackups(const QString& dataDir);
   QString folder() const { return m_folder; }
 
-  static QString copyName(const QString& dataName, const QDate& date,
-                          const QTime& time = QTime());
+  static QString copyName(const QString& dataName, const QDate& date, const QTime& time = QTime());
   static std::optional<ZpBackupCopy> parse(const QString& fileName);
 
   // The copies of one data file (every file when empty), newest first.

@@ -86,8 +86,7 @@ void ZpDataFolder::look() {
   for (const QString& fileName : changed) emit fileChanged(fileName);
 }
 
-void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& current,
-                                bool exists) {
+void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& current, bool exists) {
   auto it = m_files.find(fileName);
   if (it == m_files.end()) return;
   // The change re-read the file: what another hand wrote since it was last seen is kept in
