@@ -10,9 +10,9 @@
 #include <QTextStream>
 #include <QThread>
 
-#include "storage/TbfFlatFile.h"
 #include "ZpFullDisk.h"
 #include "ZpTestFiles.h"
+#include "storage/TbfFlatFile.h"
 
 namespace {
 
@@ -339,9 +339,9 @@ void TestFlatFile::twoProcessesSavingLoseNothing() {
   TbfFlatFile(base).WriteLines(QStringLiteral("before"), {QStringLiteral("kept")});
   QProcess a, b;
   for (auto [child, prefix] : {std::pair{&a, "a"}, std::pair{&b, "b"}}) {
-    child->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--save-records"), base, QLatin1String(prefix),
-                  QStringLiteral("3000")});
+    child->start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--save-records"), base, QLatin1String(prefix), QStringLiteral("3000")});
     QVERIFY(child->waitForStarted());
   }
   QVERIFY(a.waitForFinished(30000) && b.waitForFinished(30000));
