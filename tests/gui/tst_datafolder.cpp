@@ -41,6 +41,8 @@ class TestDataFolder : public QObject {
   void openReminderEditIsLeftAlone();
   void restoreFromTheTrayMenu();
   void failedBackupIsToldOnce();
+  void backupDaysSetting_data();
+  void backupDaysSetting();
 
  private:
   void start();
@@ -235,6 +237,26 @@ void TestDataFolder::failedBackupIsToldOnce() {
   QCOMPARE(notes(QStringLiteral("Apple")), (QStringList{"b a red", "round"}));
   const QFontMetrics fm(m_form->zpMessagePanel->font());
   QVERIFY(fm.horizontalAdvance(told) < m_form->zpMessagePanel->width() - 8);
+}
+
+void TestDataFolder::backupDaysSetting_data() {
+  QTest::addColumn<QVariant>("value");
+  QTest::addColumn<int>("days");
+  QTest::newRow("as the setup tool writes it") << QVariant() << 7;
+  QTest::newRow("off") << QVariant(0) << 0;
+  QTest::newRow("thirty") << QVariant(30) << 30;
+  QTest::newRow("not a number") << QVariant(QStringLiteral("seven")) << 7;
+  QTest::newRow("negative") << QVariant(-3) << 0;
+}
+
+void TestDataFolder::backupDaysSetting() {
+  QFETCH(QVariant, value);
+  QFETCH(int, days);
+  if (value.isValid()) m_env->setSetting(QStringLiteral("BackupDays"), value);
+  QCOMPARE(m_env->setting(QStringLiteral("BackupDays")).toString(),
+           value.isValid() ? value.toString() : QStringLiteral("7"));
+  start();
+  QCOMPARE(m_form->dataFolder()->backupDays(), days);
 }
 
 QTEST_MAIN(TestDataFolder)
