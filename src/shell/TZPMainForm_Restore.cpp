@@ -18,6 +18,10 @@ bool isCopyOf(const ZpBackupCopy& copy, const TbfFlatFile* store) {
 QString dayText(const ZpBackupCopy& copy) {
   return ZpDates::format(copy.date, QStringLiteral("mm/dd/yyyy"));
 }
+
+QString timeText(const ZpBackupCopy& copy) {
+  return ZpDates::format(QDateTime(copy.date, copy.time), QStringLiteral("h:nn am/pm"));
+}
 }  // namespace
 
 int TZPMainForm::AskRestoreCopy(const QStringList& copies) {
@@ -54,10 +58,7 @@ void TZPMainForm::RestoreItemClick() {
     const QString what = ofReminders ? QStringLiteral("Reminders") : QStringLiteral("Notes");
     copies << c;
     if (c.beforeRestore())
-      rows << QStringLiteral("%1  %2  %3, before a restore")
-                  .arg(dayText(c),
-                       ZpDates::format(QDateTime(c.date, c.time), QStringLiteral("h:nn am/pm")),
-                       what);
+      rows << QStringLiteral("%1  %2  %3, before a restore").arg(dayText(c), timeText(c), what);
     else
       rows << QStringLiteral("%1  %2").arg(dayText(c), what);
   }
@@ -71,10 +72,10 @@ void TZPMainForm::RestoreItemClick() {
   const bool ofReminders = isCopyOf(copy, reminders);
   const QString what = ofReminders ? QStringLiteral("Reminders") : QStringLiteral("Notes");
   const QString when =
-      copy.beforeRestore() ? rows[row].section(QLatin1String("  "), 0, 1) : dayText(copy);
-  if (!ConfirmMessage(QStringLiteral("Bring back the %1\r\nof %2?\r\n\r\nThe %1 of now are\r\n"
-                                     "kept as a copy.")
-                          .arg(what, when)))
+      copy.beforeRestore() ? dayText(copy) + QLatin1Char(' ') + timeText(copy) : dayText(copy);
+  if (!ConfirmMessage(
+          QStringLiteral("Bring back the\r\n%1 of\r\n%2?\r\nThose of now are\r\nkept as a copy.")
+              .arg(what, when)))
     return;
   try {
     m_dataFolder->restore(ofReminders ? reminders : notes, copy);

@@ -12,11 +12,11 @@
 TzpRestoreForm::TzpRestoreForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("zpRestoreForm"));
   setWindowTitle(QStringLiteral("Restore"));
-  setFixedSize(342, 190);
+  setFixedSize(420, 190);
   ZpForms::setBackground(this, ZpColors::navy());
   setFont(ZpForms::msSansSerif());
 
-  Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 336, 184));
+  Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 414, 184));
   Image1 = new QLabel(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(8, 8, 79, 73);
@@ -33,16 +33,16 @@ TzpRestoreForm::TzpRestoreForm(QWidget* owner) : QDialog(owner, Qt::FramelessWin
 
   zpCopiesListBox = new QListWidget(Panel1);
   zpCopiesListBox->setObjectName(QStringLiteral("zpCopiesListBox"));
-  zpCopiesListBox->setGeometry(96, 26, 229, 124);
+  zpCopiesListBox->setGeometry(96, 26, 307, 124);
   zpCopiesListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   zpCopiesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   zpCopiesListBox->installEventFilter(this);
   connect(zpCopiesListBox, &QListWidget::itemDoubleClicked, this, [this] { done(OK); });
 
   OKButton = ZpForms::speedButton(Panel1, QStringLiteral("OKButton"), QStringLiteral("OK"),
-                                  QRect(175, 156, 71, 22));
+                                  QRect(253, 156, 71, 22));
   CANCELButton = ZpForms::speedButton(Panel1, QStringLiteral("CANCELButton"),
-                                      QStringLiteral("Cancel"), QRect(254, 156, 71, 22));
+                                      QStringLiteral("Cancel"), QRect(332, 156, 71, 22));
   connect(OKButton, &QToolButton::clicked, this, [this] { done(OK); });
   connect(CANCELButton, &QToolButton::clicked, this, [this] { done(Cancel); });
   setFocusProxy(zpCopiesListBox);

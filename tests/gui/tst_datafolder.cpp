@@ -1,9 +1,11 @@
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTest>
 
 #include "ZpTestEnv.h"
@@ -13,6 +15,8 @@
 #include "pages/calendar/CalendarPage.h"
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
+#include "shell/TbfMessageDialog.h"
+#include "shell/TzpRestoreForm.h"
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpDataFolder.h"
 
@@ -22,6 +26,18 @@ using ZpTestFiles::readAll;
 using ZpTestFiles::writeAll;
 
 const QDate kToday(2008, 9, 21);
+
+// Shown whole by the message dialog: the lines it wraps into fit its memo.
+bool fitsMessageDialog(QWidget* owner, const QString& text) {
+  TbfMessageDialog dialog(owner);
+  dialog.setMessage(text);
+  dialog.show();
+  if (!QTest::qWaitForWindowExposed(&dialog)) return false;
+  QPlainTextEdit* memo = dialog.MessageMemo;
+  const qreal lines = memo->document()->documentLayout()->documentSize().height();
+  const qreal room = memo->viewport()->height() - 2 * memo->document()->documentMargin();
+  return lines * memo->fontMetrics().lineSpacing() <= room;
+}
 
 QByteArray record(const QDate& day, const QByteArray& line) {
   return "[" + ZpDates::dateKey(day).toLatin1() + "]\r\n00=" + line + "\r\n";
@@ -41,6 +57,7 @@ class TestDataFolder : public QObject {
   void openReminderEditIsLeftAlone();
   void restoreFromTheTrayMenu();
   void failedBackupIsToldOnce();
+  void restoreFormShowsItsRowsWhole();
   void backupDaysSetting_data();
   void backupDaysSetting();
 
@@ -173,6 +190,8 @@ void TestDataFolder::openReminderEditIsLeftAlone() {
 
 void TestDataFolder::restoreFromTheTrayMenu() {
   start();
+  m_form->RestoreItem->trigger();
+  QCOMPARE(ZpModalStandIn::recorded(), QStringList{"There are no backup\r\ncopies yet."});
   const QByteArray original = readAll(m_env->dataFile(QStringLiteral("NOTES.FXF")));
   m_form->NotesItemClick();
   ZpModalStandIn::queueAnswer(true);
@@ -200,8 +219,8 @@ void TestDataFolder::restoreFromTheTrayMenu() {
   ZpModalStandIn::queueAnswer(0);
   ZpModalStandIn::queueAnswer(true);
   m_form->RestoreItem->trigger();
-  QCOMPARE(ZpModalStandIn::lastRecorded(), QStringLiteral("Bring back the Notes\r\nof ") + day +
-                                               "?\r\n\r\nThe Notes of now are\r\nkept as a copy.");
+  QCOMPARE(ZpModalStandIn::lastRecorded(), QStringLiteral("Bring back the\r\nNotes of\r\n") + day +
+                                               "?\r\nThose of now are\r\nkept as a copy.");
   QCOMPARE(readAll(m_env->dataFile(QStringLiteral("NOTES.FXF"))), original);
   QCOMPARE(m_form->CurrentPage(), static_cast<ZpPage*>(m_notes));
   QCOMPARE(m_notes->Titles(), (QStringList{"Apple", "Pear"}));
@@ -217,6 +236,17 @@ void TestDataFolder::restoreFromTheTrayMenu() {
                                                    "  Notes");
   QCOMPARE(readAll(m_env->dataFile(QStringLiteral("NOTES.FXF"))), afterDelete);
   QCOMPARE(m_notes->Titles(), QStringList{"Pear"});
+  const QString undo = ZpModalStandIn::lastRecorded();
+  QVERIFY2(undo.contains(day + " 10:00 am?"), qPrintable(undo));
+
+  for (const QString& text :
+       {undo,
+        QStringLiteral("Bring back the\r\nReminders of\r\n12/28/2026 12:58 pm?\r\nThose of "
+                       "now are\r\nkept as a copy."),
+        QStringLiteral("Please save or cancel\r\nthe edit first."),
+        QStringLiteral("There are no backup\r\ncopies yet."),
+        QStringLiteral("There are no data\r\nfiles to restore.")})
+    QVERIFY2(fitsMessageDialog(m_form.get(), text), qPrintable(text));
 }
 
 void TestDataFolder::failedBackupIsToldOnce() {
@@ -237,6 +267,24 @@ void TestDataFolder::failedBackupIsToldOnce() {
   QCOMPARE(notes(QStringLiteral("Apple")), (QStringList{"b a red", "round"}));
   const QFontMetrics fm(m_form->zpMessagePanel->font());
   QVERIFY(fm.horizontalAdvance(told) < m_form->zpMessagePanel->width() - 8);
+}
+
+void TestDataFolder::restoreFormShowsItsRowsWhole() {
+  start();
+  TzpRestoreForm form(m_form.get());
+  QStringList rows(20, QStringLiteral("12/28/2026  Reminders"));
+  rows.prepend(QStringLiteral("12/28/2026  12:58 pm  Reminders, before a restore"));
+  form.setCopies(rows);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QListWidget* list = form.zpCopiesListBox;
+  QVERIFY(list->verticalScrollBar()->isVisible());
+  QVERIFY(list->fontMetrics().horizontalAdvance(rows.first()) + 8 <= list->viewport()->width());
+  QCOMPARE(form.chosen(), 0);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(form.result(), int(TzpRestoreForm::OK));
+  QCOMPARE(form.chosen(), 1);
 }
 
 void TestDataFolder::backupDaysSetting_data() {
