@@ -30,7 +30,6 @@ QString dataNameOf(const QString& fileName) {
 ZpDataFolder::ZpDataFolder(const QString& dataDir, QObject* parent)
     : QObject(parent),
       m_backups(dataDir),
-      m_dataDir(dataDir),
       m_backupDays(ZpDefaults::value(QStringLiteral("BackupDays")).toInt()) {
   m_settle.setSingleShot(true);
   m_settle.setInterval(kSettleMs);
@@ -41,24 +40,14 @@ ZpDataFolder::ZpDataFolder(const QString& dataDir, QObject* parent)
   connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { m_settle.start(); });
 }
 
-ZpDataFolder::~ZpDataFolder() {
-  for (TbfFlatFile* store : m_stores) store->setObserver(nullptr);
-}
-
 void ZpDataFolder::attach(TbfFlatFile* store) {
-  if (!store || m_stores.contains(store)) return;
-  m_stores << store;
+  if (!store) return;
   store->setObserver(this);
   Watched& w = m_files[store->fileName()];
   QByteArray bytes;
   readFile(store->fileName(), bytes);
   w.digest = digestOf(bytes);
   watch();
-}
-
-void ZpDataFolder::detach(TbfFlatFile* store) {
-  if (!m_stores.removeOne(store)) return;
-  store->setObserver(nullptr);
 }
 
 void ZpDataFolder::watch() {

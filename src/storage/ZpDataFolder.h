@@ -17,16 +17,15 @@ class ZpDataFolder : public QObject, public TbfChangeObserver {
   Q_OBJECT
  public:
   explicit ZpDataFolder(const QString& dataDir, QObject* parent = nullptr);
-  ~ZpDataFolder() override;
 
   // 0 turns the daily copies off.
   void setBackupDays(int days) { m_backupDays = days; }
   int backupDays() const { return m_backupDays; }
   const ZpBackups& backups() const { return m_backups; }
 
-  // Watches the store's file and keeps its copies; the store tells this object its changes.
+  // Watches the store's file and keeps its copies; the store tells this object its changes,
+  // so it makes none after this object is gone.
   void attach(TbfFlatFile* store);
-  void detach(TbfFlatFile* store);
   // Brings back a copy as the store's whole file, after keeping the current file as a copy
   // of its own. Throws TbfIoError when that copy or the chosen one cannot be made or read,
   // TbfWriteError when the file is refused; nothing is changed then.
@@ -53,10 +52,8 @@ class ZpDataFolder : public QObject, public TbfChangeObserver {
     bool foreign = false;
   };
   ZpBackups m_backups;
-  QString m_dataDir;
   int m_backupDays;
   QHash<QString, Watched> m_files;
-  QList<TbfFlatFile*> m_stores;
   QFileSystemWatcher m_watcher;
   QTimer m_settle;
 };
