@@ -1,13 +1,17 @@
 #include "storage/TbfFlatFile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QThread>
 #include <QVarLengthArray>
 #include <QVector>
 #include <list>
+#include <optional>
 
 #include "common/ZpText.h"
 #include "storage/ZpWholeFile.h"
@@ -267,39 +271,57 @@ void save(const QString& fileName, const QByteArray& bytes) {
   if (!ZpWholeFile::write(fileName, bytes)) throw TbfWriteError(fileName);
 }
 
-// Held from the read of a change to its rename. A lock left by a process that ended is
-// taken over at once; one that stays longer than any change takes (a holder that hangs, or
-// a lock file a sync tool brought from another computer, whose process cannot be asked) is
-// broken after a short wait, and past that the change goes on unlocked: the lock guards
-// against a rare race and must never stop a save.
+// Held from the read of a change to its rename. A lock left by a process of this computer
+// that ended is taken over at once, and so is one older than any change takes (left on a
+// network drive by a computer that went away, or brought by a sync tool, which keeps the
+// file's time). A holder that keeps it longer than a change takes is waited for a moment,
+// then the change goes on without the lock: it guards against a rare race and must never
+// stop a save.
 class ChangeLock {
  public:
   explicit ChangeLock(const QString& fileName) : m_lock(TbfFlatFile::lockFileName(fileName)) {
     m_lock.setStaleLockTime(10000);
-    if (m_lock.tryLock(2000) || m_lock.error() != QLockFile::LockFailedError) return;
-    m_lock.removeStaleLockFile();
-    m_lock.tryLock(500);
+    QElapsedTimer waited;
+    waited.start();
+    // Asked again every few milliseconds, not after the lock's own growing pauses, so that
+    // a process saving again at once cannot keep a waiting one out.
+    while (!m_lock.tryLock(0)) {
+      if (m_lock.error() != QLockFile::LockFailedError || waited.hasExpired(3000)) return;
+      QThread::msleep(QRandomGenerator::global()->bounded(1, 6));
+    }
   }
 
  private:
   QLockFile m_lock;  // unlocks when destroyed
 };
 
-// Read, edit and replace, under the lock. `edit` says whether it changed anything.
-void change(const QString& fileName, TbfChangeObserver* observer,
-            const std::function<bool(Profile&)>& edit) {
+// Read and replace, under the lock: `next` makes the new bytes of the file's bytes, or none
+// when nothing changes.
+void replace(
+    const QString& fileName, TbfChangeObserver* observer,
+    const std::function<std::optional<QByteArray>(const QByteArray& current, bool exists)>& next) {
   ChangeLock lock(fileName);
   QByteArray current;
   const Read read = readBytes(fileName, current);
   // Rewriting a file that exists but cannot be read would throw its records away.
   if (read == Read::Refused) throw TbfWriteError(fileName);
-  Profile p;
-  if (read == Read::Ok) p.setText(decode(current));
-  if (!edit(p)) return;
-  const QByteArray bytes = encode(p.text());
+  const std::optional<QByteArray> bytes = next(current, read == Read::Ok);
+  if (!bytes) return;
   if (observer) observer->beforeChange(fileName, current, read == Read::Ok);
-  save(fileName, bytes);
-  if (observer) observer->afterChange(fileName, bytes);
+  save(fileName, *bytes);
+  if (observer) observer->afterChange(fileName, *bytes);
+}
+
+// A change of records: `edit` says whether it changed anything.
+void change(const QString& fileName, TbfChangeObserver* observer,
+            const std::function<bool(Profile&)>& edit) {
+  replace(fileName, observer,
+          [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
+            Profile p;
+            if (exists) p.setText(decode(current));
+            if (!edit(p)) return std::nullopt;
+            return encode(p.text());
+          });
 }
 
 }  // namespace
@@ -384,14 +406,11 @@ void TbfFlatFile::ReplaceRecords(const QStringList& erase, const QString& record
 void TbfFlatFile::ReplaceWhole(
     const QByteArray& bytes,
     const std::function<void(const QByteArray& current, bool exists)>& first) {
-  ChangeLock lock(m_fileName);
-  QByteArray current;
-  const Read read = readBytes(m_fileName, current);
-  if (read == Read::Refused) throw TbfWriteError(m_fileName);
-  if (first) first(current, read == Read::Ok);
-  if (m_observer) m_observer->beforeChange(m_fileName, current, read == Read::Ok);
-  save(m_fileName, bytes);
-  if (m_observer) m_observer->afterChange(m_fileName, bytes);
+  replace(m_fileName, m_observer,
+          [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
+            if (first) first(current, exists);
+            return bytes;
+          });
 }
 
 QString TbfFlatFile::lockFileName(const QString& fileName) {

@@ -363,37 +363,47 @@ void TestFlatFile::twoProcessesSavingLoseNothing() {
   QVERIFY(!QFile::exists(TbfFlatFile::lockFileName(base + ".FXF")));
 }
 
-// A lock nobody will release never stops a save: one left by a process that died is taken
-// over at once; one whose holder cannot be asked (brought from another computer) is broken
-// after a short wait.
+// A lock never stops a save. One left by a process that died, or an old one (from a computer
+// that went away, or brought by a sync tool) is taken over at once; a live holder elsewhere
+// that keeps it is waited for a moment, and its lock is left to it.
 void TestFlatFile::abandonedLocks_data() {
-  QTest::addColumn<bool>("killedHolder");
-  QTest::newRow("holder killed") << true;
-  QTest::newRow("lock of another computer") << false;
+  QTest::addColumn<QString>("holder");
+  QTest::addColumn<bool>("takenOver");
+  QTest::newRow("killed") << "killed" << true;
+  QTest::newRow("another computer, long ago") << "old" << true;
+  QTest::newRow("another computer, now") << "now" << false;
 }
 
 void TestFlatFile::abandonedLocks() {
-  QFETCH(bool, killedHolder);
+  QFETCH(QString, holder);
+  QFETCH(bool, takenOver);
   const QString base = m_dir.filePath(QStringLiteral("locked"));
   const QString lockName = TbfFlatFile::lockFileName(base + ".FXF");
-  QProcess holder;
-  if (killedHolder) {
-    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), base});
-    QVERIFY(holder.waitForReadyRead(10000));
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
-    holder.kill();
-    QVERIFY(holder.waitForFinished());
+  if (holder == QLatin1String("killed")) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), base});
+    QVERIFY(child.waitForReadyRead(10000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("locked"));
+    child.kill();
+    QVERIFY(child.waitForFinished());
   } else {
-    writeAll(lockName, "4242\nzorvikpad\nanother-computer\n0123456789abcdef\n");
+    QFile lock(lockName);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("4242\nzorvikpad\nanother-computer\n0123456789abcdef\n");
+    QVERIFY(lock.flush());
+    if (holder == QLatin1String("old"))
+      QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                               QFileDevice::FileModificationTime));
   }
   QVERIFY(QFile::exists(lockName));
   QElapsedTimer t;
   t.start();
   TbfFlatFile file(base);
   file.WriteLines(QStringLiteral("day"), {QStringLiteral("saved")});
-  if (killedHolder) QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+  // Taken over at once rather than after the wait for a live holder.
+  if (takenOver) QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
   QVERIFY(file.RecordExists(QStringLiteral("day")));
-  QVERIFY(!QFile::exists(lockName));
+  QCOMPARE(QFile::exists(lockName), !takenOver);
 }
 
 int main(int argc, char** argv) {
