@@ -12,6 +12,8 @@ const ZpDefaults::Value kValues[] = {
     {"ServiceNamespace", "http://www.zorvikpad.example/webservices/"},
     {"CongressNamespace", "http://www.zorvikpad.example/xmlservices/"},
     {"UpdateUrl", "http://127.0.0.1:8734/ZPUpDate.txt"},
+    // Days of daily copies of the record files kept in <DataDir>/backups; 0 keeps none.
+    {"BackupDays", "7"},
 };
 }  // namespace
 

@@ -42,6 +42,7 @@
 #include "shell/ZpTrayMenu.h"
 #include "shell/tasks/TzpTaskDialog.h"
 #include "shell/tasks/ZpTaskClient.h"
+#include "storage/ZpDataFolder.h"
 
 namespace {
 const char* kSlotProperty = "zpSlot";
@@ -242,6 +243,9 @@ void TZPMainForm::BuildTrayMenu() {
   bar = ZPPopupMenu->addSeparator();
   bar->setObjectName(QStringLiteral("bar"));
   bar->setText(QStringLiteral("-"));
+  RestoreItem = ZPPopupMenu->addAction(QStringLiteral("Restore..."));
+  RestoreItem->setObjectName(QStringLiteral("RestoreItem"));
+  connect(RestoreItem, &QAction::triggered, this, &TZPMainForm::RestoreItemClick);
   StartwithWindowsItem = ZPPopupMenu->addAction(QStringLiteral("Start with Windows"));
   StartwithWindowsItem->setObjectName(QStringLiteral("StartwithWindowsItem"));
   StartwithWindowsItem->setCheckable(true);
@@ -326,9 +330,12 @@ void TZPMainForm::FormCreate(const Options& options) {
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
     ConfirmMessage(
         QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));
-  } else if (!m_calendar->LoadReminderIndex() || !m_notes->LoadNoteTitles()) {
-    ConfirmMessage(
-        QStringLiteral("Cannot open index files.\r\nDisabling ZP Calendar and ZP Notes."));
+  } else {
+    // Watched from before the first read, so no change on disk slips between.
+    OpenDataFolder();
+    if (!m_calendar->LoadReminderIndex() || !m_notes->LoadNoteTitles())
+      ConfirmMessage(
+          QStringLiteral("Cannot open index files.\r\nDisabling ZP Calendar and ZP Notes."));
   }
   m_calendar->WriteDayNames();
   m_calendar->ShowMonth(ZpClock::today());
@@ -344,6 +351,20 @@ void TZPMainForm::FormCreate(const Options& options) {
   // Without a system tray the window would be unreachable: show it instead.
   if (!TrayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
     QTimer::singleShot(0, this, &TZPMainForm::ShowAndFocus);
+}
+
+void TZPMainForm::OpenDataFolder() {
+  m_dataFolder = new ZpDataFolder(DataDir, this);
+  m_dataFolder->setBackupDays(BackupDays());
+  m_dataFolder->attach(m_calendar->remindersFile());
+  m_dataFolder->attach(m_notes->notesFile());
+  connect(m_dataFolder, &ZpDataFolder::backupFailed, this, &TZPMainForm::ShowStatus);
+  connect(m_dataFolder, &ZpDataFolder::fileChanged, this, [this](const QString& fileName) {
+    if (m_calendar->remindersFile() && fileName == m_calendar->remindersFile()->fileName())
+      m_calendar->ReloadReminders();
+    if (m_notes->notesFile() && fileName == m_notes->notesFile()->fileName())
+      m_notes->ReloadNotes();
+  });
 }
 
 void TZPMainForm::ImportContacts() {
@@ -391,6 +412,13 @@ QString TZPMainForm::SettingValue(const QString& name) const {
   const auto it = m_extraSettings.constFind(name);
   if (it != m_extraSettings.constEnd() && !it.value().isEmpty()) return it.value();
   return ZpDefaults::value(name);
+}
+
+int TZPMainForm::BackupDays() const {
+  const QString name = QStringLiteral("BackupDays");
+  bool ok = false;
+  const int days = SettingValue(name).trimmed().toInt(&ok);
+  return ok ? qMax(0, days) : ZpDefaults::value(name).toInt();
 }
 
 void TZPMainForm::LoadSettings() {

@@ -194,6 +194,24 @@ void CalendarPage::StoreReminders(const QString& dateKey) {
   m_index.add(dateKey);
 }
 
+void CalendarPage::ReloadReminders() {
+  if (editingReminder()) {
+    m_reloadPending = true;
+    return;
+  }
+  m_reloadPending = false;
+  if (!m_remindersFile || !LoadReminderIndex() || DisplayedMonth == 0) return;
+  const int c = zpDatesGrid->currentColumn(), r = zpDatesGrid->currentRow();
+  // Refilled in place: the focus stays wherever the user has it.
+  FillingCalendar = true;
+  SetCalendarState(c, r);
+  if (HasReminders(CellDate(c, r)))
+    ShowReminders(c, r);
+  else
+    ClearMemo();
+  FillingCalendar = false;
+}
+
 void CalendarPage::ClearMemo() {
   zpRemindersMemo->clear();
   zpRemindersMemo->document()->setModified(false);
@@ -486,6 +504,7 @@ void CalendarPage::SaveReminder() {
   }
   SetCalendarStateForCurrentCell();
   zpDatesGrid->setFocus();
+  if (m_reloadPending) ReloadReminders();
 }
 
 void CalendarPage::CancelReminder() {
@@ -498,6 +517,7 @@ void CalendarPage::CancelReminder() {
   const int c = zpDatesGrid->currentColumn(), r = zpDatesGrid->currentRow();
   if (HasReminders(CellDate(c, r))) ShowReminders(c, r);
   zpDatesGrid->setFocus();
+  if (m_reloadPending) ReloadReminders();
 }
 
 void CalendarPage::showEvent(QShowEvent* e) {
