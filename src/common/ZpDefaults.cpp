@@ -14,6 +14,10 @@ const ZpDefaults::Value kValues[] = {
     {"UpdateUrl", "http://127.0.0.1:8734/ZPUpDate.txt"},
     // Days of daily copies of the record files kept in <DataDir>/backups; 0 keeps none.
     {"BackupDays", "7"},
+    // Where conversions take their rates: "service", "reference" (the rates document below)
+    // or "auto" (the service first, the reference rates when it fails).
+    {"CurrencySource", "auto"},
+    {"ReferenceRatesUrl", "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"},
 };
 }  // namespace
 

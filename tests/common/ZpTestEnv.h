@@ -12,6 +12,8 @@
 
 class ZpTestEnv {
  public:
+  static constexpr const char* kNoReferenceRates = "http://127.0.0.1:1/eurofxref-daily.xml";
+
   // createKey: write the settings key as the setup tool does.
   explicit ZpTestEnv(bool createKey = true) {
     m_root.setAutoRemove(true);
@@ -25,7 +27,10 @@ class ZpTestEnv {
     ZpModalStandIn::clear();
     // The offscreen display has no tray host; the tests stand for a desktop with one.
     ZpPlatform::SetTrayHostForTests(true);
-    if (createKey) ZpSettingsDefaults::fillKey(dataDir());
+    // The reference rates' default address is on the internet; no test reaches it.
+    if (createKey)
+      ZpSettingsDefaults::fillKey(dataDir(), {{QStringLiteral("ReferenceRatesUrl"),
+                                               QString::fromLatin1(kNoReferenceRates)}});
   }
 
   QString root() const { return m_root.path(); }
