@@ -19,12 +19,10 @@
 #include <QtMath>
 #include <cmath>
 
-#include "ZpBuildInfo.h"
 #include "common/TaskRequest.h"
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "common/ZpDefaults.h"
-#include "net/dialog/TzpTaskDialog.h"
 #include "pages/calendar/CalendarPage.h"
 #include "pages/contacts/ContactsPage.h"
 #include "pages/elephants/ElephantsPage.h"
@@ -45,6 +43,9 @@
 #include "shell/ZpPictures.h"
 #include "shell/ZpShape.h"
 #include "shell/ZpTrayMenu.h"
+#include "shell/tasks/TzpTaskDialog.h"
+#include "shell/tasks/ZpTaskClient.h"
+#include "storage/ZpDataFolder.h"
 
 namespace {
 const char* kSlotProperty = "zpSlot";
@@ -260,6 +261,9 @@ void TZPMainForm::BuildTrayMenu() {
   bar = ZPPopupMenu->addSeparator();
   bar->setObjectName(QStringLiteral("bar"));
   bar->setText(QStringLiteral("-"));
+  RestoreItem = ZPPopupMenu->addAction(QStringLiteral("Restore..."));
+  RestoreItem->setObjectName(QStringLiteral("RestoreItem"));
+  connect(RestoreItem, &QAction::triggered, this, &TZPMainForm::RestoreItemClick);
   StartwithWindowsItem = ZPPopupMenu->addAction(QStringLiteral("Start with Windows"));
   StartwithWindowsItem->setObjectName(QStringLiteral("StartwithWindowsItem"));
   StartwithWindowsItem->setCheckable(true);
@@ -304,8 +308,10 @@ void TZPMainForm::FormCreate(const Options& options) {
   const ZpVersion::Info info = ZpVersion::ReadVersionInfo();
   FileVersionText = info.FileVersionText;
   LegalNoticeText = info.LegalNoticeText;
-  HelpDir = DevelopmentMode ? QStringLiteral(ZP_SOURCE_HELP_DIR)
-                            : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  // No path of the source or build tree is compiled in: the build tree holds a help folder
+  // beside the program for development mode.
+  HelpDir = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+            (DevelopmentMode ? QStringLiteral("help/") : QString());
   ContactsLoaded = false;
   LastDate = ZpDates::dayText(ZpClock::today());
   ZPActive = 1;
@@ -344,9 +350,12 @@ void TZPMainForm::FormCreate(const Options& options) {
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
     ConfirmMessage(
         QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));
-  } else if (!m_calendar->LoadReminderIndex() || !m_notes->LoadNoteTitles()) {
-    ConfirmMessage(
-        QStringLiteral("Cannot open index files.\r\nDisabling ZP Calendar and ZP Notes."));
+  } else {
+    // Watched from before the first read, so no change on disk slips between.
+    OpenDataFolder();
+    if (!m_calendar->LoadReminderIndex() || !m_notes->LoadNoteTitles())
+      ConfirmMessage(
+          QStringLiteral("Cannot open index files.\r\nDisabling ZP Calendar and ZP Notes."));
   }
   m_calendar->WriteDayNames();
   m_calendar->ShowMonth(ZpClock::today());
@@ -362,6 +371,20 @@ void TZPMainForm::FormCreate(const Options& options) {
   // Without a system tray the window would be unreachable: show it instead.
   if (!TrayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
     QTimer::singleShot(0, this, &TZPMainForm::ShowAndFocus);
+}
+
+void TZPMainForm::OpenDataFolder() {
+  m_dataFolder = new ZpDataFolder(DataDir, this);
+  m_dataFolder->setBackupDays(BackupDays());
+  m_dataFolder->attach(m_calendar->remindersFile());
+  m_dataFolder->attach(m_notes->notesFile());
+  connect(m_dataFolder, &ZpDataFolder::backupFailed, this, &TZPMainForm::ShowStatus);
+  connect(m_dataFolder, &ZpDataFolder::fileChanged, this, [this](const QString& fileName) {
+    if (m_calendar->remindersFile() && fileName == m_calendar->remindersFile()->fileName())
+      m_calendar->ReloadReminders();
+    if (m_notes->notesFile() && fileName == m_notes->notesFile()->fileName())
+      m_notes->ReloadNotes();
+  });
 }
 
 void TZPMainForm::ImportContacts() {
@@ -411,6 +434,13 @@ QString TZPMainForm::SettingValue(const QString& name) const {
   const auto it = m_extraSettings.constFind(name);
   if (it != m_extraSettings.constEnd() && !it.value().isEmpty()) return it.value();
   return ZpDefaults::value(name);
+}
+
+int TZPMainForm::BackupDays() const {
+  const QString name = QStringLiteral("BackupDays");
+  bool ok = false;
+  const int days = SettingValue(name).trimmed().toInt(&ok);
+  return ok ? qMax(0, days) : ZpDefaults::value(name).toInt();
 }
 
 void TZPMainForm::LoadSettings() {
@@ -554,11 +584,14 @@ void TZPMainForm::FormClose() {
 }
 
 void TZPMainForm::closeEvent(QCloseEvent* e) {
-  // The window closes only through "Exit"; anything else that asks is refused.
-  if (!m_closing)
-    e->ignore();
-  else
-    e->accept();
+  // With a tray icon the window closes only through "Exit". Without one, nothing else could
+  // end the program: a close request (Alt+F4, the window manager's close) is "Exit".
+  if (!m_closing && !ZpPlatform::TrayIconReachable(TrayIcon)) {
+    FormClose();
+    m_closing = true;
+    QCoreApplication::quit();
+  }
+  e->setAccepted(m_closing);
 }
 
 void TZPMainForm::FormDestroy() {
@@ -723,6 +756,11 @@ bool TZPMainForm::FormKeyDown(QWidget* focused, QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers();
   const int key = e->key();
   if (mods & Qt::AltModifier) {
+    // Where no window manager takes Alt+F4, the window hears it: a close request all the same.
+    if (key == Qt::Key_F4) {
+      close();
+      return true;
+    }
     if (Editing) return true;
     switch (key) {
       case Qt::Key_A:
@@ -790,7 +828,8 @@ void TZPMainForm::RunPanelCommand(ZpButtonPanel* panel) {
   if (!panel) return;
   const QString name = panel->objectName();
   auto is = [&name](const char* command) { return name.startsWith(QLatin1String(command)); };
-  if (is("Done")) hide();
+  // A hidden window comes back only through the tray icon.
+  if (is("Done") && ZpPlatform::TrayIconReachable(TrayIcon)) hide();
   if (is("Help")) ShowHelp();
   if (is("InsertReminder")) m_calendar->InsertReminder();
   if (is("EditReminder")) m_calendar->EditReminder();
@@ -898,6 +937,7 @@ void TZPMainForm::ShowWarningMessage(const QString& text) {
 // Network tasks
 
 void TZPMainForm::ShowTaskDialog(QWidget* reference) {
+  ZpTaskClient* client = ZpTaskClient::of(reference);
   if (reference) {
     static const std::pair<const char*, const char*> substitutes[] = {
         {"zpTranslationResult", "FromToPanel"},
@@ -907,7 +947,7 @@ void TZPMainForm::ShowTaskDialog(QWidget* reference) {
       if (reference->objectName() == QLatin1String(memo))
         if (auto* p = findChild<QWidget*>(QLatin1String(panel))) reference = p;
   }
-  TzpTaskDialog dialog(this);
+  TzpTaskDialog dialog(this, this, client);
   if (reference) {
     // Integer halves round toward zero, as the placement rule says.
     const int x = ZPMainPanel->x() + reference->x() + (reference->width() - dialog.width()) / 2;

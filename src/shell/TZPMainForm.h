@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "common/ZpVersion.h"
+#include "shell/ZpHost.h"
 
 class QMenu;
 class QSystemTrayIcon;
@@ -20,6 +21,7 @@ class ZpButtonPanel;
 class ZpPage;
 class ZpShape;
 class ZpTrayMenu;
+class ZpDataFolder;
 class CalendarPage;
 class ContactsPage;
 class ElephantsPage;
@@ -32,7 +34,7 @@ class PlacesPage;
 // The main window: a borderless 617 x 312 frame with the page buttons, the painted title,
 // the page area, the status line and the two shared button panels. It composes the pages
 // and offers the operations they share.
-class TZPMainForm : public QWidget {
+class TZPMainForm : public QWidget, public ZpHost {
   Q_OBJECT
  public:
   struct Options {
@@ -44,9 +46,6 @@ class TZPMainForm : public QWidget {
   ~TZPMainForm() override;
 
   // --- shell flags and settings values ------------------------------------------------
-  bool Editing = false;
-  // The store being edited while Editing is set: the reminders or the notes file.
-  TbfFlatFile* EditedStore = nullptr;
   bool ContactsLoaded = false;
   QString LastDate;  // "m/dd/yyyy" of the last handled day
   int ZPActive = 0;
@@ -56,47 +55,44 @@ class TZPMainForm : public QWidget {
   QString LegalNoticeText;
 
   bool ShowUpDateReminder = false;
-  QString DataDir;
   int DialogLeft = 0;
   int DialogTop = 0;
   int fromCurrencyIndex = 0, toCurrencyIndex = 0, fromtoLanguageIndex = 0;
   int fromDistanceIndex = 0, toDistanceIndex = 0, fromWeightIndex = 0, toWeightIndex = 0;
   int fromVolumeIndex = 0, toVolumeIndex = 0, fromTemperatureIndex = 0, toTemperatureIndex = 0;
 
-  // A value of the settings key beyond the documented ones (DictServer, the service URLs,
-  // UpdateUrl...), or its built-in default.
-  QString SettingValue(const QString& name) const;
+  QString SettingValue(const QString& name) const override;
+  // Days of daily copies of the record files to keep (BackupDays); 0 keeps none.
+  int BackupDays() const;
   // The names of the eleven saved combo boxes, in the order of the settings table.
   static QStringList SavedComboNames();
 
   // --- operations shared with the pages -------------------------------------------------
-  void ShowStatus(const QString& text);
-  QString StatusText() const;
+  void ShowStatus(const QString& text) override;
+  QString StatusText() const override;
   QColor StatusColor() const;
-  // Shows a text in red; after the given seconds the line is cleared (unless another text
-  // replaced it) and later texts are in the window-text colour.
-  void FlashStatus(const QString& text, int seconds);
+  void FlashStatus(const QString& text, int seconds) override;
   void ShowPage(ZpPage* target);
   ZpPage* CurrentPage() const { return m_currentPage; }
-  void RunPanelCommand(ZpButtonPanel* panel);
-  void EnableButton(bool enable, ZpButtonPanel* panel);
-  void EnableAllButtons(bool enable);
+  void RunPanelCommand(ZpButtonPanel* panel) override;
+  void EnableButton(bool enable, ZpButtonPanel* panel) override;
+  void EnableAllButtons(bool enable) override;
   bool ButtonEnabled(ZpButtonPanel* panel) const;
   void AnyButtonMouseUpDown(ZpButtonPanel* panel);
-  // Registers a page's button panel, so that pressing and releasing it runs its command.
-  void AddButtonPanel(ZpButtonPanel* panel);
+  void AddButtonPanel(ZpButtonPanel* panel) override;
 
-  bool ConfirmMessage(const QString& text);
-  QString AskNoteTitle(const QString& suggested);
-  // The general error report: a message box with the text; the program goes on.
-  void ShowErrorMessage(const QString& text);
+  bool ConfirmMessage(const QString& text) override;
+  QString AskNoteTitle(const QString& suggested) override;
+  // The restore form: the row of the chosen copy, or -1.
+  int AskRestoreCopy(const QStringList& copies);
+  void ShowErrorMessage(const QString& text) override;
   // A warning message box with an OK button (settings).
   void ShowWarningMessage(const QString& text);
 
-  void ShowTaskDialog(QWidget* reference);
+  void ShowTaskDialog(QWidget* reference) override;
   void RunDictTask(const QString& command, const QString& word, const QString& database,
-                   QObject* target);
-  void StartEditing(TbfFlatFile* store);
+                   QObject* target) override;
+  void StartEditing(TbfFlatFile* store) override;
 
   void ShowHelp();
   // The help topic of a help context (101 Calendar ... 107 Places, any other OverView).
@@ -115,9 +111,7 @@ class TZPMainForm : public QWidget {
   bool AtDefaultPlace() const;
   void SaveSettings();
 
-  // The background colour the window has now (info background while the program is
-  // active, button face while it is not).
-  QColor CurrentBackground() const { return m_background; }
+  QColor CurrentBackground() const override { return m_background; }
   // The application's activate and deactivate handlers.
   void SetActiveColours(bool active);
 
@@ -131,6 +125,8 @@ class TZPMainForm : public QWidget {
   void NotesItemClick();
   void PlacesItemClick();
   void StartwithWindowsItemClick();
+  // Lists the backup copies and brings back the chosen one.
+  void RestoreItemClick();
   void ExitItemClick();
   // Shows the window and gives it the focus (tray left press, a second start).
   void ShowAndFocus();
@@ -145,11 +141,8 @@ class TZPMainForm : public QWidget {
   ZpButtonPanel* HelpButtonPanel;
   QLabel* zpMessagePanel;
   ZpShape* messagePanelShape;
-  ZpButtonPanel* DoneButtonPanel;
   ZpTrayMenu* ZPPopupMenu;
   QTimer* zpTimer;
-  QList<QPixmap> zpImageList;
-  QMenu* dictCommandsPopupMenu;
   QSystemTrayIcon* TrayIcon = nullptr;
 
   QToolButton* zpCalendarButton;
@@ -170,6 +163,7 @@ class TZPMainForm : public QWidget {
   QAction* NotesItem;
   QAction* PlacesItem;
   QAction* bar;
+  QAction* RestoreItem;
   QAction* StartwithWindowsItem;
   QAction* ExitItem;
   QList<QAction*> PageItems;  // positions 0-6
@@ -182,6 +176,8 @@ class TZPMainForm : public QWidget {
   MathMoneyPage* mathMoneyPage() const { return m_mathMoney; }
   NotesPage* notesPage() const { return m_notes; }
   PlacesPage* placesPage() const { return m_places; }
+  // The daily copies and the watch of the record files; none without the record files.
+  ZpDataFolder* dataFolder() const { return m_dataFolder; }
   QList<ZpPage*> Pages() const;  // in the order of ShowPage
 
   // The picture painted into ZPNameImage at start-up.
@@ -210,6 +206,7 @@ class TZPMainForm : public QWidget {
   void BuildTrayMenu();
   void ImportContacts();
   void ApplySavedSelections();
+  void OpenDataFolder();
   QToolButton* AddPageButton(const QString& name, const QString& picture, const QString& hint,
                              int slot);
   void PressPageButton(QToolButton* b);
@@ -225,6 +222,7 @@ class TZPMainForm : public QWidget {
   MathMoneyPage* m_mathMoney = nullptr;
   NotesPage* m_notes = nullptr;
   PlacesPage* m_places = nullptr;
+  ZpDataFolder* m_dataFolder = nullptr;
   QList<ZpButtonPanel*> m_buttonPanels;
   QHash<QString, QString> m_extraSettings;
   QColor m_background;

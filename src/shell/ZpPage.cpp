@@ -1,9 +1,6 @@
 #include "shell/ZpPage.h"
 
-#include "shell/TZPMainForm.h"
-
-ZpPage::ZpPage(TZPMainForm* form, const QString& panelName, const QPoint& inactivePlace,
-               QWidget* parent)
+ZpPage::ZpPage(ZpHost* form, const QString& panelName, const QPoint& inactivePlace, QWidget* parent)
     : QFrame(parent), m_form(form), m_inactivePlace(inactivePlace) {
   setObjectName(panelName);
   setFrameShape(QFrame::Box);

@@ -1,6 +1,7 @@
 #include "shell/ZpPictures.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -37,17 +38,11 @@ void paintElephant(QPainter& p, const QRectF& r, const QColor& c) {
   p.drawPath(trunk);
 }
 
-QPixmap paintProgramIcon(int size) {
+QPixmap programIconPixmap(int size) {
   QPixmap pm(size, size);
-  pm.fill(ZpColors::navy());
+  pm.fill(Qt::transparent);
   QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  QFont f(QStringLiteral("Arial"));
-  f.setBold(true);
-  f.setPixelSize(qRound(size * 0.62));
-  p.setFont(f);
-  p.setPen(QColor(255, 255, 225));
-  p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("Z"));
+  ZpPictures::paintProgramIcon(p, size);
   return pm;
 }
 
@@ -160,9 +155,25 @@ QPixmap canvas(const QSize& size, qreal ratio) {
   return pm;
 }
 
+void paintProgramIcon(QPainter& p, int size) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(QRect(0, 0, size, size), ZpColors::navy());
+  // The letter as an outline, so that a vector copy of the icon needs no font.
+  QFont f(QStringLiteral("Arial"));
+  f.setBold(true);
+  f.setPixelSize(qRound(size * 0.62));
+  QPainterPath letter;
+  letter.addText(0, 0, f, QStringLiteral("Z"));
+  const QFontMetricsF metrics(f);
+  // Centred as a line of text would be: by its advance and by the font's ascent and descent.
+  const qreal x = (size - metrics.horizontalAdvance(QLatin1Char('Z'))) / 2;
+  const qreal y = (size - metrics.height()) / 2 + metrics.ascent();
+  p.fillPath(letter.translated(x, y), QColor(255, 255, 225));
+}
+
 QIcon programIcon() {
   return QIcon(new PaintedIconEngine(
-      paintProgramIcon,
+      programIconPixmap,
       {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
 }
 

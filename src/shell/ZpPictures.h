@@ -12,6 +12,9 @@ qreal paintRatio();
 // An empty, transparent pixmap of the logical size, for painting at the given ratio.
 QPixmap canvas(const QSize& size, qreal ratio);
 QIcon programIcon();
+// Paints the program icon into a square of that side at the painter's origin: the tray icon,
+// the window icon and the installed icon files all come from here.
+void paintProgramIcon(QPainter& p, int size);
 // The pictures of the page buttons (16 x 16, painted at every size asked for), by slot
 // name: "calendar", "elephants", "contacts", "fromto", "lookup", "mathmoney", "notes",
 // "places".

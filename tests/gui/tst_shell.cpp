@@ -162,9 +162,9 @@ void TestShell::trayPageItemsAreRadioItemsThatFlip() {
   // The items in their order, and the two that are not page items.
   QStringList captions;
   for (QAction* a : form.ZPPopupMenu->actions()) captions << a->text();
-  QCOMPARE(captions,
-           (QStringList{"Appointments && Reminders", "Elephants", "From / To", "LookUp",
-                        "Math && Money", "Notes", "Places", "-", "Start with Windows", "Exit"}));
+  QCOMPARE(captions, (QStringList{"Appointments && Reminders", "Elephants", "From / To", "LookUp",
+                                  "Math && Money", "Notes", "Places", "-", "Restore...",
+                                  "Start with Windows", "Exit"}));
   QVERIFY(form.bar->isSeparator());
   QVERIFY(form.StartwithWindowsItem->isCheckable());
   QVERIFY(!form.StartwithWindowsItem->actionGroup());

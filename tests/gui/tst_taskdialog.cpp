@@ -8,7 +8,7 @@
 
 #include "ZpTestEnv.h"
 #include "common/TaskRequest.h"
-#include "net/dialog/TzpTaskDialog.h"
+#include "shell/tasks/TzpTaskDialog.h"
 #include "net/dict/ZpDictConnection.h"
 #include "pages/fromto/LanguageGroup.h"
 #include "pages/lookup/LookUpPage.h"
@@ -101,7 +101,7 @@ class TestTaskDialog : public QObject {
   }
 
   void dialogLook() {
-    TzpTaskDialog dialog(m_form.get());
+    TzpTaskDialog dialog(m_form.get(), m_form.get());
     QCOMPARE(dialog.size(), QSize(250, 125));
     QCOMPARE(dialog.StaticText1->text(), QStringLiteral("Please Wait..."));
     QCOMPARE(dialog.StaticText1->geometry(), QRect(46, 46, 158, 33));

@@ -12,7 +12,7 @@
 #include "common/TaskRequest.h"
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
-#include "net/dialog/TzpTaskDialog.h"
+#include "shell/tasks/TzpTaskDialog.h"
 #include "net/soap/ZpSoapTransport.h"
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/FromToPage.h"
@@ -76,6 +76,8 @@ class ServiceTasksTest : public QObject {
   void citiesAndMembers();
   void failuresCloseTheDialog_data();
   void failuresCloseTheDialog();
+  void currencySource_data();
+  void currencySource();
 
  private:
   QStringList ops() const;
@@ -83,12 +85,19 @@ class ServiceTasksTest : public QObject {
   ZpScriptedHttpServer* m_server = nullptr;
   TZPMainForm* m_form = nullptr;
   QString m_failure;  // "", "fault", "500", "stall"
+  int m_referenceStatus = 200;
 };
 
 void ServiceTasksTest::initTestCase() {
   m_env = new ZpTestEnv;
   m_server = new ZpScriptedHttpServer;
   m_server->handler = [this](const ZpHttpRequest& r) -> ZpHttpReply {
+    if (r.target == "/eurofxref-daily.xml") {
+      QFile f(qEnvironmentVariable("ZP_SOURCE_DIR") +
+              QStringLiteral("/tests/common/eurofxref-daily.xml"));
+      f.open(QIODevice::ReadOnly);
+      return {m_referenceStatus, f.readAll()};
+    }
     if (r.method == "GET") {
       QFile f(qEnvironmentVariable("ZP_SOURCE_DIR") +
               QStringLiteral("/resources/wsdl/congressmembers.wsdl"));
@@ -146,12 +155,15 @@ void ServiceTasksTest::initTestCase() {
   m_env->setSetting(QStringLiteral("CongressWsdlUrl"), m_server->url("/cm.asmx?wsdl"));
   m_env->setSetting(QStringLiteral("ServiceNamespace"), kNs);
   m_env->setSetting(QStringLiteral("CongressNamespace"), kCongressNs);
+  m_env->setSetting(QStringLiteral("ReferenceRatesUrl"), m_server->url("/eurofxref-daily.xml"));
   m_form = new TZPMainForm(TZPMainForm::Options{{}, false});
   ZpClock::setNow(QDateTime(QDate(2026, 12, 24), QTime(15, 5)));
 }
 
 void ServiceTasksTest::init() {
   m_failure.clear();
+  m_referenceStatus = 200;
+  QFile::remove(m_env->dataFile(QStringLiteral("eurofxref.xml")));
   m_server->requests.clear();
   ZpSoapTransport::setTransferTimeout(30000);
 }
@@ -317,6 +329,7 @@ void ServiceTasksTest::failuresCloseTheDialog_data() {
 void ServiceTasksTest::failuresCloseTheDialog() {
   QFETCH(QString, failure);
   m_failure = failure;
+  m_referenceStatus = 503;  // no reference rates to fall back on either
   ZpSoapTransport::setTransferTimeout(800);
   QElapsedTimer t;
   t.start();
@@ -361,6 +374,94 @@ void ServiceTasksTest::failuresCloseTheDialog() {
   QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
   illinois->setExpanded(false);
   qDeleteAll(illinois->takeChildren());
+}
+
+void ServiceTasksTest::currencySource_data() {
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<QString>("failure");
+  QTest::addColumn<int>("referenceStatus");
+  QTest::addColumn<QString>("amount");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<QString>("caption");  // empty: the captions stay as they were
+  QTest::addColumn<QString>("status");
+  QTest::addColumn<QStringList>("targets");  // the requests made, in order
+  const QString byService = QStringLiteral("/CurrencyConvertor.asmx");
+  const QString byReference = QStringLiteral("/eurofxref-daily.xml");
+  // The fixture's rates per euro: USD 1.0845, JPY 162.50, GBP 0.8552, TRY 36.8123.
+  const QString usdJpy = QStringLiteral("100 U.S. DOLLAR = 14983.8635315814 JAPANESE YEN");
+  QTest::newRow("auto, the service answers")
+      << "auto"
+      << "" << 200 << "100" << 139 << 61 << "100 U.S. DOLLAR = 50 JAPANESE YEN"
+      << "" << QStringList{byService};
+  QTest::newRow("auto, the service is down")
+      << "auto"
+      << "500" << 200 << "100" << 139 << 61 << usdJpy << "" << QStringList{byService, byReference};
+  QTest::newRow("an unknown value reads as auto") << "ECB"
+                                                  << "fault" << 200 << "100" << 139 << 61 << usdJpy
+                                                  << "" << QStringList{byService, byReference};
+  QTest::newRow("reference, the service not asked")
+      << "reference"
+      << "" << 200 << "3" << 129 << 139 << "3 TURKEY LIRA = 0.0883807857699736 U.S. DOLLAR"
+      << "" << QStringList{byReference};
+  QTest::newRow("reference, from the euro")
+      << "Reference"
+      << "" << 200 << "7" << 42 << 16 << "7 EURO = 5.9864 BRITISH POUND"
+      << "" << QStringList{byReference};
+  QTest::newRow("service, no fall-back")
+      << "service"
+      << "500" << 200 << "100" << 139 << 61 << "" << kUnavailable << QStringList{byService};
+  QTest::newRow("auto, both down") << "auto"
+                                   << "500" << 503 << "100" << 139 << 61 << "" << kUnavailable
+                                   << QStringList{byService, byReference};
+  QTest::newRow("a currency the reference lacks")
+      << "auto"
+      << "500" << 200 << "100" << 0 << 139 << ""
+      << "No reference rate for AFGHANISTAN AFGHANI." << QStringList{byService, byReference};
+  QTest::newRow("the other one lacking")
+      << "reference"
+      << "" << 200 << "100" << 139 << 150 << ""
+      << "No reference rate for ZIMBABWE DOLLAR." << QStringList{byReference};
+}
+
+void ServiceTasksTest::currencySource() {
+  QFETCH(QString, source);
+  QFETCH(QString, failure);
+  QFETCH(int, referenceStatus);
+  QFETCH(QString, amount);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(QString, caption);
+  QFETCH(QString, status);
+  QFETCH(QStringList, targets);
+  m_env->setSetting(QStringLiteral("CurrencySource"), source);
+  delete m_form;  // the settings are read at start
+  m_form = new TZPMainForm(TZPMainForm::Options{{}, false});
+  m_failure = failure;
+  m_referenceStatus = referenceStatus;
+  CurrencyGroup* g = m_form->fromToPage()->currency();
+  g->zpInitialCurrencyValue->setText(amount);
+  g->zpFromCurrencyComboBox->setCurrentIndex(from);
+  g->zpToCurrencyComboBox->setCurrentIndex(to);
+  g->zpCurrencyResult->setText(QStringLiteral("before"));
+  g->zpCurrencyResultDate->setText(QStringLiteral("then"));
+  g->StartCurrencyConversion();
+
+  QStringList made;
+  for (const ZpHttpRequest& r : m_server->requests) made << QString::fromLatin1(r.target);
+  QCOMPARE(made, targets);
+  QCOMPARE(m_form->StatusText(), status);
+  const bool byReference = targets.endsWith(QStringLiteral("/eurofxref-daily.xml"));
+  QCOMPARE(g->zpCurrencyResult->text(), caption.isEmpty() ? QStringLiteral("before") : caption);
+  // The reference rates show the publisher's date; the service the time of the rate.
+  const QString date = caption.isEmpty() ? QStringLiteral("then")
+                       : byReference
+                           ? ZpDates::format(QDate(2026, 12, 18), QStringLiteral("mm/dd/yy")) +
+                                 QStringLiteral("  ECB rate")
+                           : ZpDates::format(QDateTime(QDate(2026, 12, 24), QTime(15, 5)),
+                                             QStringLiteral("mm/dd/yy  h:nn am/pm"));
+  QCOMPARE(g->zpCurrencyResultDate->text(), date);
+  QVERIFY(m_form->findChildren<TzpTaskDialog*>().isEmpty());
 }
 
 QTEST_MAIN(ServiceTasksTest)

@@ -14,11 +14,11 @@
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "pages/calendar/ZpTextGrid.h"
-#include "shell/TZPMainForm.h"
 #include "shell/TzpPopUpForm.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
 #include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
 
@@ -34,7 +34,7 @@ QString shortDate(const QDate& d) {
 }
 }  // namespace
 
-CalendarPage::CalendarPage(TZPMainForm* form, QWidget* parent)
+CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("CalendarPanel"), QPoint(8, 8), parent) {
   zpCalendarPanel = new QFrame(this);
   zpCalendarPanel->setObjectName(QStringLiteral("zpCalendarPanel"));
@@ -194,6 +194,24 @@ void CalendarPage::StoreReminders(const QString& dateKey) {
   m_remindersFile->ReplaceRecords(erase, dateKey, MemoLines());
   zpRemindersMemo->document()->setModified(false);
   m_index.add(dateKey);
+}
+
+void CalendarPage::ReloadReminders() {
+  if (editingReminder()) {
+    m_reloadPending = true;
+    return;
+  }
+  m_reloadPending = false;
+  if (!m_remindersFile || !LoadReminderIndex() || DisplayedMonth == 0) return;
+  const int c = zpDatesGrid->currentColumn(), r = zpDatesGrid->currentRow();
+  // Refilled in place: the focus stays wherever the user has it.
+  FillingCalendar = true;
+  SetCalendarState(c, r);
+  if (HasReminders(CellDate(c, r)))
+    ShowReminders(c, r);
+  else
+    ClearMemo();
+  FillingCalendar = false;
 }
 
 void CalendarPage::ClearMemo() {
@@ -403,7 +421,7 @@ void CalendarPage::SetCalendarStateForCurrentCell() {
 }
 
 void CalendarPage::SetCalendarState(int column, int row) {
-  TZPMainForm* f = form();
+  ZpHost* f = form();
   QTextCursor start = zpRemindersMemo->textCursor();
   start.movePosition(QTextCursor::Start);
   if (editingReminder()) {
@@ -481,7 +499,7 @@ void CalendarPage::DeleteReminder() {
 }
 
 void CalendarPage::SaveReminder() {
-  TZPMainForm* f = form();
+  ZpHost* f = form();
   // Reached by key also while viewing, where the memo may be empty for a day that has
   // reminders: saving then would erase them.
   if (!editingReminder()) return;
@@ -500,10 +518,11 @@ void CalendarPage::SaveReminder() {
   }
   SetCalendarStateForCurrentCell();
   zpDatesGrid->setFocus();
+  if (m_reloadPending) ReloadReminders();
 }
 
 void CalendarPage::CancelReminder() {
-  TZPMainForm* f = form();
+  ZpHost* f = form();
   if (!editingReminder()) return;
   f->Editing = false;
   f->EnableAllButtons(true);
@@ -512,6 +531,7 @@ void CalendarPage::CancelReminder() {
   const int c = zpDatesGrid->currentColumn(), r = zpDatesGrid->currentRow();
   if (HasReminders(CellDate(c, r))) ShowReminders(c, r);
   zpDatesGrid->setFocus();
+  if (m_reloadPending) ReloadReminders();
 }
 
 void CalendarPage::showEvent(QShowEvent* e) {
@@ -555,7 +575,7 @@ void CalendarPage::ShowDayReminders(const QDateTime& when) {
   if (!m_remindersFile) return;
   const QString key = ZpDates::dateKey(when.date());
   if (!m_remindersFile->RecordExists(key)) return;
-  TzpPopUpForm popup(form());
+  TzpPopUpForm popup(window());
   popup.showReminderPanel();
   popup.zpPopUpStaticText->setText(QStringLiteral("ZP Reminder: ") + shortDate(when.date()));
   QStringList lines;

@@ -19,7 +19,7 @@ class ZpShape;
 class CalendarPage : public ZpPage {
   Q_OBJECT
  public:
-  CalendarPage(TZPMainForm* form, QWidget* parent);
+  CalendarPage(ZpHost* form, QWidget* parent);
   ~CalendarPage() override;
 
   // Start-up steps.
@@ -29,6 +29,9 @@ class CalendarPage : public ZpPage {
   void ShowMonth(const QDate& date);
   // The reminder popup of a day change.
   void ShowDayReminders(const QDateTime& when);
+  // The file changed on disk: the marks, the buttons and the day shown follow it; while a
+  // reminder is edited they follow when the edit ends, and the edit is left as it is.
+  void ReloadReminders();
 
   void InsertReminder();
   void EditReminder();
@@ -93,5 +96,6 @@ class CalendarPage : public ZpPage {
 
   std::unique_ptr<TbfFlatFile> m_remindersFile;
   ReminderIndex m_index;
+  bool m_reloadPending = false;
   MonthLayout m_layout;
 };

@@ -3,8 +3,8 @@
 #include <QListWidget>
 
 #include "pages/contacts/core/ContactsImport.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
 #include "shell/ZpRowHeightDelegate.h"
 
 namespace {
@@ -22,7 +22,7 @@ QListWidget* makeList(QWidget* parent, const QString& name, const QRect& geometr
 }
 }  // namespace
 
-ContactsPage::ContactsPage(TZPMainForm* form, QWidget* parent)
+ContactsPage::ContactsPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("ContactsPanel"), QPoint(8, 232), parent) {
   zpContactsListBox = makeList(this, QStringLiteral("zpContactsListBox"), QRect(5, 7, 165, 253));
   zpPhoneNumbersListBox =

@@ -9,7 +9,7 @@ class QListWidget;
 class ContactsPage : public ZpPage {
   Q_OBJECT
  public:
-  ContactsPage(TZPMainForm* form, QWidget* parent);
+  ContactsPage(ZpHost* form, QWidget* parent);
 
   void LoadContacts(const QString& filePath);
   // Opening the page: select the first name when none is, show its numbers, focus the list.

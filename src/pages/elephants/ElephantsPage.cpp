@@ -10,13 +10,13 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
-#include "shell/TZPMainForm.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHelpWindow.h"
+#include "shell/ZpHost.h"
 #include "shell/ZpPictures.h"
 
-ElephantsPage::ElephantsPage(TZPMainForm* form, QWidget* parent)
+ElephantsPage::ElephantsPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("ElephantsPanel"), QPoint(8, 72), parent) {
   ElephantsImage = new QLabel(this);
   ElephantsImage->setObjectName(QStringLiteral("ElephantsImage"));

@@ -8,7 +8,7 @@ class QPlainTextEdit;
 class ElephantsPage : public ZpPage {
   Q_OBJECT
  public:
-  ElephantsPage(TZPMainForm* form, QWidget* parent);
+  ElephantsPage(ZpHost* form, QWidget* parent);
 
   // The charity's web address, the caption of DonateLink.
   static QString CharityAddress();

@@ -11,13 +11,12 @@
 
 #include "common/TaskRequest.h"
 #include "common/ZpCurrencyTable.h"
-#include "pages/fromto/FromToPage.h"
 #include "pages/fromto/ZpEntryFieldFilter.h"
 #include "pages/fromto/ZpListPopupStyle.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
 
-CurrencyGroup::CurrencyGroup(TZPMainForm* form, QWidget* parent)
+CurrencyGroup::CurrencyGroup(ZpHost* form, QWidget* parent)
     : QGroupBox(QStringLiteral(" Currency: "), parent), m_form(form) {
   setObjectName(QStringLiteral("zpCurrencyGroupBox"));
   setGeometry(8, 0, 545, 50);
@@ -93,7 +92,7 @@ void CurrencyGroup::StartCurrencyConversion() {
     return;
   ClearTaskRequest();
   TaskRequest.Command = QStringLiteral("GetCurrency");
-  m_form->ShowTaskDialog(m_form->fromToPage());
+  m_form->ShowTaskDialog(parentWidget());  // centred over the page
 }
 
 void CurrencyGroup::AnyCurrencyControlExit() {

@@ -4,14 +4,14 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class TZPMainForm;
+class ZpHost;
 
 // The Currency group of the From / To page: an amount converted between two currencies at
 // the rate of the CurrencyConvertor service.
 class CurrencyGroup : public QGroupBox {
   Q_OBJECT
  public:
-  CurrencyGroup(TZPMainForm* form, QWidget* parent);
+  CurrencyGroup(ZpHost* form, QWidget* parent);
   // Start-up: the 151 currencies into both lists.
   void BuildTable();
   // After the page is shown: the result and its date cleared, the amount focused.
@@ -33,6 +33,6 @@ class CurrencyGroup : public QGroupBox {
 
  private:
   void AnyCurrencyControlExit();
-  TZPMainForm* m_form;
+  ZpHost* m_form;
   int m_resultPixelSize = 0;
 };

@@ -1,11 +1,16 @@
 #include "pages/fromto/FromToPage.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/LanguageGroup.h"
 #include "pages/fromto/MeasureGroup.h"
-#include "shell/TZPMainForm.h"
+#include "shell/ZpHost.h"
+#include "shell/tasks/ZpTaskMemo.h"
 
-FromToPage::FromToPage(TZPMainForm* form, QWidget* parent)
+FromToPage::FromToPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("FromToPanel"), QPoint(8, 40), parent) {
   m_currency = new CurrencyGroup(form, this);
   m_language = new LanguageGroup(form, this);
@@ -27,4 +32,23 @@ void FromToPage::PrepareOpen() {
 
 void FromToPage::AfterOpen() {
   m_currency->AfterOpen();
+}
+
+ZpTaskInput FromToPage::TaskInput() const {
+  ZpTaskInput input;
+  input.text = m_currency->zpInitialCurrencyValue->text();
+  input.from = m_currency->zpFromCurrencyComboBox->currentIndex();
+  input.to = m_currency->zpToCurrencyComboBox->currentIndex();
+  input.fromName = m_currency->zpFromCurrencyComboBox->itemText(input.from);
+  input.toName = m_currency->zpToCurrencyComboBox->itemText(input.to);
+  return input;
+}
+
+void FromToPage::ShowTaskResult(const ZpTaskResult& result) {
+  if (result.kind != ZpTaskResult::CurrencyResult) {
+    ZpTaskMemo::Show(m_language->zpTranslationResult, result);
+    return;
+  }
+  m_currency->ShowCurrencyResult(result.text);
+  m_currency->zpCurrencyResultDate->setText(result.time);
 }

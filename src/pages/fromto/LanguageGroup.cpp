@@ -9,11 +9,11 @@
 #include "common/ZpLanguagePairs.h"
 #include "pages/fromto/ZpListPopupStyle.h"
 #include "pages/lookup/TbfEdit.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
 #include "shell/ZpShape.h"
 
-LanguageGroup::LanguageGroup(TZPMainForm* form, QWidget* parent)
+LanguageGroup::LanguageGroup(ZpHost* form, QWidget* parent)
     : QGroupBox(QStringLiteral(" Language: "), parent), m_form(form) {
   setObjectName(QStringLiteral("zpLanguageGroupBox"));
   setGeometry(8, 52, 545, 139);

@@ -4,7 +4,7 @@
 
 class QComboBox;
 class QPlainTextEdit;
-class TZPMainForm;
+class ZpHost;
 class TbfEdit;
 class ZpShape;
 
@@ -12,7 +12,7 @@ class ZpShape;
 class LanguageGroup : public QGroupBox {
   Q_OBJECT
  public:
-  LanguageGroup(TZPMainForm* form, QWidget* parent);
+  LanguageGroup(ZpHost* form, QWidget* parent);
   void BuildTable();
   void PrepareOpen();
   void TranslateWord();
@@ -28,5 +28,5 @@ class LanguageGroup : public QGroupBox {
   bool eventFilter(QObject* obj, QEvent* e) override;
 
  private:
-  TZPMainForm* m_form;
+  ZpHost* m_form;
 };

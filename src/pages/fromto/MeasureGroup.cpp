@@ -5,11 +5,11 @@
 #include <QLineEdit>
 
 #include "pages/fromto/ZpEntryFieldFilter.h"
-#include "shell/TZPMainForm.h"
+#include "shell/ZpHost.h"
 
 using UnitConversion::Measure;
 
-MeasureGroup::MeasureGroup(TZPMainForm* form, QWidget* parent)
+MeasureGroup::MeasureGroup(ZpHost* form, QWidget* parent)
     : QGroupBox(QStringLiteral(" Measure: "), parent), m_form(form) {
   setObjectName(QStringLiteral("zpMeasureGroupBox"));
   setGeometry(8, 193, 545, 70);

@@ -6,13 +6,13 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class TZPMainForm;
+class ZpHost;
 
 // The Measure group of the From / To page: distance, weight, volume and temperature.
 class MeasureGroup : public QGroupBox {
   Q_OBJECT
  public:
-  MeasureGroup(TZPMainForm* form, QWidget* parent);
+  MeasureGroup(ZpHost* form, QWidget* parent);
   // Opening the page: empty fields (and a temperature field holding only "-") get "1", then
   // the four rows are recomputed.
   void PrepareOpen();
@@ -55,5 +55,5 @@ class MeasureGroup : public QGroupBox {
   // by the word in the sender's name.
   void AnyMeasureControlChanged(QObject* sender);
 
-  TZPMainForm* m_form;
+  ZpHost* m_form;
 };

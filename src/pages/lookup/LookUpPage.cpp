@@ -13,13 +13,14 @@
 
 #include "pages/lookup/ZpResultsMemo.h"
 #include "pages/lookup/core/ZpResultsIndex.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
 #include "shell/ZpShape.h"
+#include "shell/tasks/ZpTaskMemo.h"
 
 int LookUpPage::wordFocusDelayMs = 1000;
 
-LookUpPage::LookUpPage(TZPMainForm* form, QWidget* parent)
+LookUpPage::LookUpPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("LookUpPanel"), QPoint(8, 104), parent) {
   lookupShape = new ZpShape(this);
   lookupShape->setObjectName(QStringLiteral("lookupShape"));
@@ -117,6 +118,16 @@ void LookUpPage::ClearLookUpResults() {
   QCoreApplication::processEvents();
   ResultLines.clear();
   ResultIndex.clear();
+}
+
+void LookUpPage::ShowTaskResult(const ZpTaskResult& result) {
+  if (result.kind != ZpTaskResult::Definitions) {
+    ZpTaskMemo::Show(zpResultsMemo, result);
+    return;
+  }
+  ResultLines << result.lines;
+  BuildResultsIndex();
+  zpResultsMemo->show();
 }
 
 void LookUpPage::BuildResultsIndex() {

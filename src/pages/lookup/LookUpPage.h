@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "shell/ZpPage.h"
+#include "shell/tasks/ZpTaskClient.h"
 
 class QComboBox;
 class QFrame;
@@ -11,15 +12,18 @@ class ZpResultsMemo;
 class ZpShape;
 
 // The LookUp page: DICT look-ups with an index of the definitions found.
-class LookUpPage : public ZpPage {
+class LookUpPage : public ZpPage, public ZpTaskClient {
   Q_OBJECT
  public:
-  LookUpPage(TZPMainForm* form, QWidget* parent);
+  LookUpPage(ZpHost* form, QWidget* parent);
 
   void CreateResultLists();
   void ClearLookUpResults();
   // After a definition block has been read into ResultLines.
   void BuildResultsIndex();
+  // A DICT task's answer: the definitions into ResultLines and the index, anything else
+  // into the results memo.
+  void ShowTaskResult(const ZpTaskResult& result) override;
   void zpMainIndexTreeChange(QTreeWidgetItem* node);
   // Enter in the combo box.
   void LookUpWord();

@@ -11,16 +11,16 @@
 #include <QTimer>
 
 #include "pages/mathmoney/CalcKey.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
 
 namespace {
 const int kKeyLeft = 6, kKeyTop = 46, kKeyWidth = 32, kKeyHeight = 32, kKeyGap = 3;
 const int kKeyPause = 50;
 }  // namespace
 
-CalculatorGroup::CalculatorGroup(TZPMainForm* form, QPlainTextEdit* tape, QWidget* parent)
+CalculatorGroup::CalculatorGroup(ZpHost* form, QPlainTextEdit* tape, QWidget* parent)
     : QGroupBox(QStringLiteral(" Calculator: "), parent), m_form(form), m_tape(tape) {
   setObjectName(QStringLiteral("zpCalculatorGroupBox"));
 

@@ -10,7 +10,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class TZPMainForm;
+class ZpHost;
 
 // The adding-machine calculator: the key pad, the display and the paper tape (the page's
 // shared memo). The keyboard reaches it through the tiny focus field CalcEdit.
@@ -19,7 +19,7 @@ class CalculatorGroup : public QGroupBox {
  public:
   using Key = AddingMachine::Key;
 
-  CalculatorGroup(TZPMainForm* form, QPlainTextEdit* tape, QWidget* parent);
+  CalculatorGroup(ZpHost* form, QPlainTextEdit* tape, QWidget* parent);
   // Empties the tape and CalcEdit, the display shows nothing, the total is 0.
   void ResetCalculator();
   void PressCalcKey(Key key);
@@ -54,7 +54,7 @@ class CalculatorGroup : public QGroupBox {
   void ShowDisplay();
   void Pause(int ms);
 
-  TZPMainForm* m_form;
+  ZpHost* m_form;
   QPlainTextEdit* m_tape;
   AddingMachine m_machine;
   QHash<int, CalcKey*> m_keys;

@@ -7,13 +7,12 @@
 #include <QPlainTextEdit>
 
 #include "common/TaskRequest.h"
-#include "pages/mathmoney/MathMoneyPage.h"
 #include "pages/mathmoney/core/InvestmentListText.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
 
-InvestmentsGroup::InvestmentsGroup(TZPMainForm* form, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Investments: "), parent), m_form(form) {
+InvestmentsGroup::InvestmentsGroup(ZpHost* form, QPlainTextEdit* quotes, QWidget* parent)
+    : QGroupBox(QStringLiteral(" Investments: "), parent), m_form(form), m_quotes(quotes) {
   setObjectName(QStringLiteral("zpInvestmentsGroupBox"));
   setGeometry(5, 0, 135, 263);
   zpInvestmentEdit = new QLineEdit(this);
@@ -43,7 +42,7 @@ void InvestmentsGroup::RequestQuotes() {
   QStringList items;
   for (int i = 0; i < zpInvestmentsListBox->count(); ++i)
     items << zpInvestmentsListBox->item(i)->text();
-  QPlainTextEdit* memo = m_form->mathMoneyPage()->zpMiscellaneousMemo;
+  QPlainTextEdit* memo = m_quotes;
   ClearTaskRequest();
   TaskRequest.Command = QStringLiteral("StockQuote");
   TaskRequest.Argument = InvestmentListText::join(items);
@@ -113,7 +112,7 @@ bool InvestmentsGroup::eventFilter(QObject* obj, QEvent* e) {
       m_form->ShowStatus(QStringLiteral("ENTER = Add Item  Ctrl-ENTER = UpDate."));
     if (e->type() == QEvent::FocusOut && ZpForms::movedInside(e)) {
       m_form->ShowStatus(QString());
-      m_form->mathMoneyPage()->ResetCalculator();
+      emit investmentEditLeft();
     }
   } else if (obj == zpInvestmentsListBox) {
     if (e->type() == QEvent::KeyPress)

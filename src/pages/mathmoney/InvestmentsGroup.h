@@ -3,19 +3,25 @@
 
 class QLineEdit;
 class QListWidget;
-class TZPMainForm;
+class QPlainTextEdit;
+class ZpHost;
 
 // The investments list: share symbols quoted by the StockQuote service into the page's memo.
 class InvestmentsGroup : public QGroupBox {
   Q_OBJECT
  public:
-  InvestmentsGroup(TZPMainForm* form, QWidget* parent);
+  // quotes: the memo the quote lines go to.
+  InvestmentsGroup(ZpHost* form, QPlainTextEdit* quotes, QWidget* parent);
 
   // The list as the "StockQuote" task's argument: each symbol followed by ", ".
   void RequestQuotes();
 
   QLineEdit* zpInvestmentEdit;
   QListWidget* zpInvestmentsListBox;
+
+ signals:
+  // The entry field lost the focus: the calculator resets, which clears the quotes too.
+  void investmentEditLeft();
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override;
@@ -24,5 +30,6 @@ class InvestmentsGroup : public QGroupBox {
   bool zpInvestmentEditKeyDown(QKeyEvent* k);
   bool zpInvestmentsListBoxKeyDown(QKeyEvent* k);
   void zpInvestmentsListBoxEnter();
-  TZPMainForm* m_form;
+  ZpHost* m_form;
+  QPlainTextEdit* m_quotes;
 };

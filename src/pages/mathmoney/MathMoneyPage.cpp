@@ -8,9 +8,10 @@
 #include "pages/mathmoney/CalculatorGroup.h"
 #include "pages/mathmoney/InvestmentsGroup.h"
 #include "pages/mathmoney/core/InvestmentListText.h"
-#include "shell/TZPMainForm.h"
+#include "shell/ZpHost.h"
+#include "shell/tasks/ZpTaskMemo.h"
 
-MathMoneyPage::MathMoneyPage(TZPMainForm* form, QWidget* parent)
+MathMoneyPage::MathMoneyPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("MathMoneyPanel"), QPoint(8, 136), parent) {
   zpMiscellaneousMemo = new QPlainTextEdit(this);
   zpMiscellaneousMemo->setObjectName(QStringLiteral("zpMiscellaneousMemo"));
@@ -28,7 +29,9 @@ MathMoneyPage::MathMoneyPage(TZPMainForm* form, QWidget* parent)
   m_calculator = new CalculatorGroup(form, zpMiscellaneousMemo, this);
   m_calculator->setGeometry(405, 0, 153, 263);
 
-  m_investments = new InvestmentsGroup(form, this);
+  m_investments = new InvestmentsGroup(form, zpMiscellaneousMemo, this);
+  connect(m_investments, &InvestmentsGroup::investmentEditLeft, this,
+          &MathMoneyPage::ResetCalculator);
   m_investments->setGeometry(5, 0, 135, 263);
 }
 
@@ -50,4 +53,8 @@ void MathMoneyPage::SetInvestmentListText(const QString& saved) {
 
 QWidget* MathMoneyPage::zpInvestmentEdit() const {
   return m_investments->zpInvestmentEdit;
+}
+
+void MathMoneyPage::ShowTaskResult(const ZpTaskResult& result) {
+  ZpTaskMemo::Show(zpMiscellaneousMemo, result);
 }

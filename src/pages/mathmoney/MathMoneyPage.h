@@ -1,20 +1,23 @@
 #pragma once
 #include "shell/ZpPage.h"
+#include "shell/tasks/ZpTaskClient.h"
 
 class CalculatorGroup;
 class InvestmentsGroup;
 class QPlainTextEdit;
 
 // The Math & Money page: the calculator, the investments list and the memo they share.
-class MathMoneyPage : public ZpPage {
+class MathMoneyPage : public ZpPage, public ZpTaskClient {
   Q_OBJECT
  public:
-  MathMoneyPage(TZPMainForm* form, QWidget* parent);
+  MathMoneyPage(ZpHost* form, QWidget* parent);
 
   void ResetCalculator();
   QString InvestmentListText() const;
   void SetInvestmentListText(const QString& saved);
   QWidget* zpInvestmentEdit() const;
+  // The quote lines, into the memo.
+  void ShowTaskResult(const ZpTaskResult& result) override;
 
   CalculatorGroup* calculator() const { return m_calculator; }
   InvestmentsGroup* investments() const { return m_investments; }

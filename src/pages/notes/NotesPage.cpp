@@ -10,15 +10,15 @@
 #include <exception>
 
 #include "pages/notes/core/NoteTitleOrder.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
 #include "shell/ZpRowHeightDelegate.h"
 #include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
 
-NotesPage::NotesPage(TZPMainForm* form, QWidget* parent)
+NotesPage::NotesPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("NotesPanel"), QPoint(8, 168), parent) {
   zpNotesListPanel = new QFrame(this);
   zpNotesListPanel->setObjectName(QStringLiteral("zpNotesListPanel"));
@@ -98,6 +98,38 @@ bool NotesPage::LoadNoteTitles() {
     return false;
   }
   return true;
+}
+
+void NotesPage::ReloadNotes() {
+  if (editingNote()) {
+    m_reloadPending = true;
+    return;
+  }
+  m_reloadPending = false;
+  if (!NotesFile) return;
+  const QString selected = SelectedTitle();
+  const int row = zpNotesListBox->currentRow();
+  QStringList titles;
+  NotesFile->ReadRecordNames(titles);
+  // A placeholder left by an empty save is no record, and stays.
+  if (!zpNotesListBox->findItems(NoteTitleOrder::placeholder(), Qt::MatchExactly).isEmpty())
+    titles << NoteTitleOrder::placeholder();
+  {
+    const QSignalBlocker block(zpNotesListBox);
+    zpNotesListBox->clear();
+    zpNotesListBox->addItems(NoteTitleOrder::sorted(titles));
+    int at = -1;
+    for (int i = 0; i < zpNotesListBox->count() && !selected.isEmpty(); ++i)
+      if (zpNotesListBox->item(i)->text().compare(selected, Qt::CaseInsensitive) == 0) at = i;
+    // The selected note is gone: its neighbour takes its place.
+    if (at < 0 && row >= 0) at = qMin(row, zpNotesListBox->count() - 1);
+    selectRow(at);
+  }
+  zpNotesMemo->clear();
+  ShowSelectedNote();
+  const bool any = zpNotesListBox->count() > 0 && !m_form->Editing;
+  m_form->EnableButton(any, EditNoteButtonPanel);
+  m_form->EnableButton(any, DeleteNoteButtonPanel);
 }
 
 void NotesPage::SelectFirstNote() {
@@ -238,6 +270,7 @@ void NotesPage::SaveNote() {
   zpNotesListBox->setEnabled(true);
   zpNotesListBox->setFocus();
   SetNotesState();
+  if (m_reloadPending) ReloadNotes();
 }
 
 bool NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
@@ -278,6 +311,7 @@ void NotesPage::CancelNote() {
   zpNotesListBox->setEnabled(true);
   ShowSelectedNote();
   SetNotesState();
+  if (m_reloadPending) ReloadNotes();
 }
 
 void NotesPage::DeleteNote() {

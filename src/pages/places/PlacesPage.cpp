@@ -13,8 +13,9 @@
 #include "common/TaskRequest.h"
 #include "common/ZpCountries.h"
 #include "common/ZpStateCodes.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpHost.h"
+#include "shell/tasks/ZpTaskMemo.h"
 
 namespace {
 const int kNarrowLeft = 148, kNarrowWidth = 410, kWideLeft = 5, kWideWidth = 555;
@@ -66,7 +67,7 @@ void keepEnabledColours(QWidget* w) {
 }
 }  // namespace
 
-PlacesPage::PlacesPage(TZPMainForm* form, QWidget* parent)
+PlacesPage::PlacesPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("PlacesPanel"), QPoint(8, 200), parent) {
   zpLocationsGroupBox = new QGroupBox(QStringLiteral(" Locations:"), this);
   zpLocationsGroupBox->setObjectName(QStringLiteral("zpLocationsGroupBox"));
@@ -185,6 +186,25 @@ void PlacesPage::RunCongressMembersTask(const QString& state) {
   TaskRequest.Argument = state;
   TaskRequest.Target = zpPlacesMemo;
   form()->ShowTaskDialog(zpPlacesMemo);
+}
+
+ZpTaskInput PlacesPage::TaskInput() const {
+  ZpTaskInput input;
+  if (QTreeWidgetItem* node = LocationsTreeView->currentItem()) input.text = node->text(0);
+  return input;
+}
+
+void PlacesPage::ShowTaskResult(const ZpTaskResult& result) {
+  if (result.kind != ZpTaskResult::Cities) {
+    ZpTaskMemo::Show(zpPlacesMemo, result);
+    return;
+  }
+  LocationsTreeView->setSortingEnabled(false);
+  QTreeWidgetItem* parent = LocationsTreeView->currentItem();
+  if (parent)
+    for (const QString& city : result.lines) AddChildNode(parent, city);
+  SortLocations();
+  if (parent) parent->setExpanded(true);
 }
 
 void PlacesPage::LookUpLocation() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/ZpPage.h"
+#include "shell/tasks/ZpTaskClient.h"
 
 class QGroupBox;
 class QLabel;
@@ -9,10 +10,10 @@ class QTreeWidgetItem;
 
 // The Places page: countries, states and topics looked up in the fact book and gazetteer,
 // and a state's cities and House members from the web services.
-class PlacesPage : public ZpPage {
+class PlacesPage : public ZpPage, public ZpTaskClient {
   Q_OBJECT
  public:
-  PlacesPage(TZPMainForm* form, QWidget* parent);
+  PlacesPage(ZpHost* form, QWidget* parent);
 
   void BuildCountryTree();
   // Leaving the page: both trees fully collapsed, every loaded list of cities dropped.
@@ -26,10 +27,14 @@ class PlacesPage : public ZpPage {
   void RunGetCitiesTask(const QString& state);
   void RunCongressMembersTask(const QString& state);
 
-  // Used by the GetCities task.
   QTreeWidgetItem* AddChildNode(QTreeWidgetItem* parent, const QString& text);
   // Sorting switched on: the locations tree by node text from now on.
   void SortLocations();
+
+  // The state tasks read the selected state; cities go under it, everything else into the
+  // memo.
+  ZpTaskInput TaskInput() const override;
+  void ShowTaskResult(const ZpTaskResult& result) override;
 
   QGroupBox* zpLocationsGroupBox;
   QTreeWidget* LocationsTreeView;

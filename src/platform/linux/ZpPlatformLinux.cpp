@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,11 @@ QString quoteExecArgument(const QString& arg) {
   q.replace(QLatin1String("\\"), QLatin1String("\\\\"));
   q.replace(QLatin1String("%"), QLatin1String("%%"));
   return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+// A string value of the key file (TryExec=): only the backslash needs escaping on one line.
+QString escapeString(QString s) {
+  return s.replace(QLatin1String("\\"), QLatin1String("\\\\"));
 }
 
 QString oneLine(QString s) {
@@ -80,14 +86,38 @@ void SetStartWithWindows(const QString& name, const QString& programPath, bool a
                            "Type=Application\n"
                            "Name=%1\n"
                            "Exec=%2\n"
+                           "TryExec=%3\n"
+                           "Icon=com.brightfen.ZorvikPad\n"
                            "X-GNOME-Autostart-enabled=true\n")
-                           .arg(oneLine(name), quoteExecArgument(oneLine(programPath)));
+                           .arg(oneLine(name), quoteExecArgument(oneLine(programPath)),
+                                escapeString(oneLine(programPath)));
   f.write(text.toUtf8());
   f.commit();
 }
 
 bool StartWithWindowsEntryExists(const QString& name) {
   return QFileInfo::exists(autostartPath(name));
+}
+
+QString InstanceServerName() {
+  // The settings file as the file system knows it: "~/.config", "~/.config/" and an unset
+  // XDG_CONFIG_HOME all name the same file and must give the same name.
+  const QFileInfo file(settingsLocation());
+  QString dir = QFileInfo(file.absolutePath()).canonicalFilePath();
+  if (dir.isEmpty()) dir = QDir::cleanPath(file.absolutePath());
+  const QByteArray hash =
+      QCryptographicHash::hash((dir + QLatin1Char('/') + file.fileName()).toUtf8(),
+                               QCryptographicHash::Sha1)
+          .toHex()
+          .left(16);
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QFileInfo runtimeDir(runtime);
+  if (!runtime.isEmpty() && runtimeDir.isAbsolute() && runtimeDir.isDir() &&
+      runtimeDir.isWritable())
+    return QDir(runtime).filePath(QStringLiteral("zorvikpad-") + QString::fromLatin1(hash));
+  // QLocalServer puts a bare name into the temporary folder, shared by every user.
+  return QStringLiteral("zorvikpad-%1-%2")
+      .arg(qEnvironmentVariable("USER"), QString::fromLatin1(hash));
 }
 
 }  // namespace ZpPlatform

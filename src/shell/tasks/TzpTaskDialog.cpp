@@ -1,4 +1,5 @@
-#include "net/dialog/TzpTaskDialog.h"
+// The wait dialog itself: its look, the start of its task, its closing rules.
+#include "shell/tasks/TzpTaskDialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -7,13 +8,13 @@
 #include <QMetaObject>
 
 #include "common/TaskRequest.h"
-#include "shell/TZPMainForm.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpShape.h"
+#include "shell/tasks/ZpTaskClient.h"
 
-TzpTaskDialog::TzpTaskDialog(TZPMainForm* form)
-    : QDialog(form, Qt::FramelessWindowHint | Qt::Dialog), m_form(form) {
+TzpTaskDialog::TzpTaskDialog(QWidget* owner, ZpHost* host, ZpTaskClient* client)
+    : QDialog(owner, Qt::FramelessWindowHint | Qt::Dialog), m_host(host), m_client(client) {
   setObjectName(QStringLiteral("zpTaskDialog"));
   setFixedSize(250, 125);
   ZpForms::setBackground(this, ZpColors::navy());
@@ -63,6 +64,10 @@ void TzpTaskDialog::CloseDialog() {
   if (m_closed) return;
   m_closed = true;
   done(QDialog::Accepted);
+}
+
+void TzpTaskDialog::Deliver(const ZpTaskResult& result) {
+  if (m_client) m_client->ShowTaskResult(result);
 }
 
 void TzpTaskDialog::keyPressEvent(QKeyEvent* e) {

@@ -1,20 +1,24 @@
 #pragma once
 #include <QDialog>
 
+#include "shell/tasks/ZpTaskData.h"
+
 class QLabel;
 class QObject;
-class QPlainTextEdit;
 class StockQuoteSoap;
-class TZPMainForm;
+class ZpHost;
 class ZpShape;
 class ZpSoapTransport;
+class ZpTaskClient;
 
 // The modal "Please Wait..." dialog in which every network task runs. It starts its task
-// once it is on screen, cannot be cancelled, and closes when the task has ended.
+// once it is on screen, cannot be cancelled, and closes when the task has ended. A task
+// reports on the host's status line and hands what it produced, as data, to the page that
+// asked for it (the client).
 class TzpTaskDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TzpTaskDialog(TZPMainForm* form);
+  TzpTaskDialog(QWidget* owner, ZpHost* host, ZpTaskClient* client = nullptr);
 
   ZpShape* Shape1;
   QLabel* StaticText1;
@@ -29,17 +33,17 @@ class TzpTaskDialog : public QDialog {
   void RunDictCommand(const QString& command, const QString& word, const QString& database,
                       QObject* target);
   void RunGetCurrency();
+  // The conversion at the reference rates, when the settings ask for them or the service failed.
+  void ConvertAtReferenceRates(const QString& amount, const ZpTaskInput& input);
   void RunStockQuote(const QString& argument, QObject* target);
   void RunGetCities(const QString& argument);
   void RunCongressMembers();
   // Helpers of the service tasks.
-  void AddQuoteLine(StockQuoteSoap& binding, const QString& symbol, QPlainTextEdit* memo);
+  void AddQuoteLine(StockQuoteSoap& binding, const QString& symbol, ZpTaskClient* client);
   void ListHouseMembers(const QString& text);
   void HTTPRIOAfterExecute(const QString& MethodName, QByteArray& SOAPResponse);
   // The SOAP transport of the CongressMembers task; made on first use, lives with the dialog.
   ZpSoapTransport* HTTPRIO = nullptr;
-
-  TZPMainForm* form() const { return m_form; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -48,7 +52,11 @@ class TzpTaskDialog : public QDialog {
   void reject() override;
 
  private:
-  TZPMainForm* m_form;
+  // Hands one step of the output to the client, if there is one.
+  void Deliver(const ZpTaskResult& result);
+
+  ZpHost* m_host;
+  ZpTaskClient* m_client;
   bool m_started = false;
   bool m_closed = false;
 };

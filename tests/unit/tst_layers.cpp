@@ -1,0 +1,125 @@
+// The layers of src/ as its #include lines show them: the widget-free folders include only
+// each other, the task dialog includes no page, and no two components of the widget side
+// (pages, shell, tasks, platform) include each other, however indirectly. A component is a
+// .h/.cpp pair; X_Part.cpp belongs to X.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+struct Source {
+  QString path;          // relative to src/
+  QStringList includes;  // project headers, relative to src/
+};
+
+QString srcDir() {
+  return qEnvironmentVariable("ZP_SOURCE_DIR") + QStringLiteral("/src");
+}
+
+QList<Source> readSources() {
+  static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                          QRegularExpression::MultilineOption);
+  const QDir root(srcDir());
+  QList<Source> sources;
+  QDirIterator it(root.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile f(it.next());
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    Source s{root.relativeFilePath(f.fileName()), {}};
+    const QString text = QString::fromUtf8(f.readAll());
+    for (auto m = include.globalMatch(text); m.hasNext();) {
+      const QString header = m.next().captured(1);
+      if (QFileInfo::exists(root.filePath(header))) s.includes << header;
+    }
+    sources << s;
+  }
+  return sources;
+}
+
+bool widgetFree(const QString& path) {
+  static const QRegularExpression core(QStringLiteral("^(common|storage|net|pages/[^/]+/core)/"));
+  return core.match(path).hasMatch();
+}
+
+// "shell/TZPMainForm_Help.cpp" -> "shell/TZPMainForm" (when TZPMainForm.h exists).
+QString componentOf(const QString& path) {
+  QString base = path.left(path.lastIndexOf(QLatin1Char('.')));
+  const int cut = base.indexOf(QLatin1Char('_'), base.lastIndexOf(QLatin1Char('/')) + 1);
+  if (cut > 0 && QFileInfo::exists(srcDir() + QLatin1Char('/') + base.left(cut) + ".h"))
+    base = base.left(cut);
+  return base;
+}
+}  // namespace
+
+class LayersTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    m_sources = readSources();
+    QVERIFY(m_sources.size() > 50);
+  }
+
+  void widgetFreeFoldersIncludeOnlyEachOther() {
+    for (const Source& s : m_sources)
+      if (widgetFree(s.path))
+        for (const QString& h : s.includes)
+          QVERIFY2(widgetFree(h), qPrintable(s.path + " includes " + h));
+  }
+
+  void taskDialogIncludesNoPage() {
+    for (const Source& s : m_sources)
+      if (s.path.startsWith(QLatin1String("shell/tasks/")))
+        for (const QString& h : s.includes)
+          QVERIFY2(!h.startsWith(QLatin1String("pages/")), qPrintable(s.path + " includes " + h));
+  }
+
+  void noIncludeLoop() {
+    QHash<QString, QStringList> edges;
+    // The widget-free folders include nothing above them, so a loop through the widget side
+    // lies wholly in it.
+    for (const Source& s : m_sources) {
+      if (widgetFree(s.path)) continue;
+      const QString from = componentOf(s.path);
+      for (const QString& h : s.includes) {
+        const QString to = componentOf(h);
+        if (!widgetFree(h) && to != from && !edges[from].contains(to)) edges[from] << to;
+      }
+    }
+    // Depth-first search; a component met again while on the path closes a loop.
+    QHash<QString, int> state;  // 1 on the path, 2 done
+    QStringList path;
+    std::function<QString(const QString&)> visit = [&](const QString& c) -> QString {
+      state[c] = 1;
+      path << c;
+      for (const QString& next : edges.value(c)) {
+        if (state.value(next) == 1)
+          return (path.mid(path.indexOf(next)) << next).join(QStringLiteral(" -> "));
+        if (state.value(next) == 0) {
+          const QString loop = visit(next);
+          if (!loop.isEmpty()) return loop;
+        }
+      }
+      path.removeLast();
+      state[c] = 2;
+      return QString();
+    };
+    QStringList components = edges.keys();
+    components.sort();
+    for (const QString& c : components)
+      if (state.value(c) == 0) {
+        const QString loop = visit(c);
+        QVERIFY2(loop.isEmpty(), qPrintable(loop));
+      }
+  }
+
+ private:
+  QList<Source> m_sources;
+};
+
+QTEST_MAIN(LayersTest)
+#include "tst_layers.moc"
