@@ -7,6 +7,7 @@
 
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpAccessibility.h"
 #include "shell/ZpPictures.h"
 
 TzpRestoreForm::TzpRestoreForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
@@ -46,6 +47,7 @@ TzpRestoreForm::TzpRestoreForm(QWidget* owner) : QDialog(owner, Qt::FramelessWin
   connect(OKButton, &QToolButton::clicked, this, [this] { done(OK); });
   connect(CANCELButton, &QToolButton::clicked, this, [this] { done(Cancel); });
   setFocusProxy(zpCopiesListBox);
+  ZpAccessibility::nameControls(this);
 }
 
 void TzpRestoreForm::setCopies(const QStringList& copies) {

@@ -186,6 +186,7 @@ const QHash<QString, Words>& table() {
       {QStringLiteral("zpInputEdit"), {"Enter Note Title:", nullptr}},
       {QStringLiteral("zpPopUpMemo"), {"ZP Reminder", nullptr}},
       {QStringLiteral("zpUpDateMemo"), {"Update", nullptr}},
+      {QStringLiteral("zpCopiesListBox"), {"Bring back a copy:", "ENTER = OK  ESC = Cancel"}},
   };
   return words;
 }

@@ -18,6 +18,7 @@
 #include "shell/TbfInputDialog.h"
 #include "shell/TbfMessageDialog.h"
 #include "shell/TzpPopUpForm.h"
+#include "shell/TzpRestoreForm.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpTrayMenu.h"
@@ -220,8 +221,9 @@ void TestColours::everyTextKeepsItsContrast() {
     TbfMessageDialog message(&form);
     TbfInputDialog input(&form);
     TzpPopUpForm popup(&form);
+    TzpRestoreForm restore(&form);
     for (QWidget* w : {static_cast<QWidget*>(&message), static_cast<QWidget*>(&input),
-                       static_cast<QWidget*>(&popup)})
+                       static_cast<QWidget*>(&popup), static_cast<QWidget*>(&restore)})
       for (const Pair& p : textPairs(w, QPalette::Active)) check(p, w->objectName());
 
     for (const QString& e : std::as_const(exceptions)) qInfo("known exception: %s", qPrintable(e));
