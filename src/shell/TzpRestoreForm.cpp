@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "shell/ZpAccessibility.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
-#include "shell/ZpAccessibility.h"
 #include "shell/ZpPictures.h"
 
 TzpRestoreForm::TzpRestoreForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
