@@ -16,6 +16,8 @@
 #include <QSystemTrayIcon>
 #include <QTreeWidget>
 #include <QWindow>
+#include <QtMath>
+#include <cmath>
 
 #include "common/TaskRequest.h"
 #include "common/ZpClock.h"
@@ -32,6 +34,7 @@
 #include "platform/ZpPlatform.h"
 #include "shell/TbfInputDialog.h"
 #include "shell/TbfMessageDialog.h"
+#include "shell/ZpAccessibility.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
@@ -47,6 +50,15 @@
 namespace {
 const char* kSlotProperty = "zpSlot";
 
+// At a fractional scale (1.5) the screen's logical size is rounded up, and a window that
+// ends at its last logical pixel would end half a device pixel past the screen: the last
+// logical edge that still lies on the screen.
+int onScreenEdge(int logicalEdge, qreal ratio) {
+  if (qFuzzyCompare(ratio, std::round(ratio))) return logicalEdge;
+  const int device = qCeil((logicalEdge - 0.5) * ratio - 1e-6);
+  return qFloor(device / ratio + 1e-6);
+}
+
 QString trimBlanksAndControls(const QString& s) {
   int b = 0, e = s.size();
   while (b < e && s[b].unicode() <= 0x20) ++b;
@@ -59,6 +71,8 @@ TZPMainForm::TZPMainForm() : TZPMainForm(Options{QApplication::arguments().mid(1
 
 TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+  ZpColors::makePaletteReadable();
+  ZpAccessibility::install();
   setObjectName(QStringLiteral("ZPMainForm"));
   setWindowTitle(QStringLiteral("zpw"));
   setFixedSize(617, 312);
@@ -79,6 +93,7 @@ TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
   BuildPageButtons();
   BuildTrayMenu();
   FormCreate(options);
+  ZpAccessibility::nameControls(this);
 }
 
 TZPMainForm::~TZPMainForm() {
@@ -167,6 +182,7 @@ void TZPMainForm::BuildFrame() {
   m_contacts = new ContactsPage(this, ZPMainPanel);
   for (ZpPage* p : Pages()) p->setActive(p == m_lookUp);
   m_currentPage = m_lookUp;
+  SetListColours();
 }
 
 QList<ZpPage*> TZPMainForm::Pages() const {
@@ -178,7 +194,7 @@ QToolButton* TZPMainForm::AddPageButton(const QString& name, const QString& pict
   auto* b = new QToolButton(ButtonsPanel);
   b->setObjectName(name);
   b->setGeometry(3, 3 + 21 * slot, 27, 20);
-  b->setIcon(QIcon(ZpPictures::pageButton(picture)));
+  b->setIcon(ZpPictures::pageButtonIcon(picture));
   b->setIconSize(QSize(16, 16));
   b->setToolTip(hint);
   b->setCheckable(true);
@@ -198,6 +214,8 @@ void TZPMainForm::BuildPageButtons() {
   zpContactsButton = AddPageButton(QStringLiteral("zpContactsButton"), QStringLiteral("contacts"),
                                    QStringLiteral("CONTACTS = ALT-C"), 1);
   zpContactsButton->setEnabled(false);
+  // The button behind is hidden: transparent, the one in front would show its greyed picture.
+  zpContactsButton->hide();
   zpElephantsButton =
       AddPageButton(QStringLiteral("zpElephantsButton"), QStringLiteral("elephants"),
                     QStringLiteral("ELEPHANTS = ALT-E"), 1);
@@ -255,8 +273,9 @@ void TZPMainForm::BuildTrayMenu() {
   connect(ExitItem, &QAction::triggered, this, &TZPMainForm::ExitItemClick);
 }
 
-QPixmap TZPMainForm::PaintTitleImage() const {
-  QPixmap pm(29, 138);
+QPixmap TZPMainForm::PaintTitleImage(qreal ratio) const {
+  const int height = 138;
+  QPixmap pm = ZpPictures::canvas(QSize(29, height), ratio);
   pm.fill(ZpColors::infoBackground());
   QPainter p(&pm);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -272,11 +291,11 @@ QPixmap TZPMainForm::PaintTitleImage() const {
   f.setPixelSize(11 + 2);  // the picture's 8 points, 2 pixels taller
   p.setFont(f);
   p.setPen(ZpColors::navy());
-  upward(1, pm.height() - 8, ZpVersion::ProductText(FileVersionText));
+  upward(1, height - 8, ZpVersion::ProductText(FileVersionText));
   f.setBold(false);
   f.setPixelSize(7 + 2);  // 5 points, 2 pixels taller
   p.setFont(f);
-  upward(17, pm.height() - 3, LegalNoticeText);
+  upward(17, height - 3, LegalNoticeText);
   return pm;
 }
 
@@ -324,7 +343,8 @@ void TZPMainForm::FormCreate(const Options& options) {
 
   m_fromTo->BuildTables();
   ApplySavedSelections();
-  ZPNameImage->setPixmap(PaintTitleImage());
+  ZPNameImage->setPixmap(PaintTitleImage(ZpPictures::paintRatio()));
+  ZPNameImage->setAccessibleName(ZpVersion::ProductText(FileVersionText));
   m_lookUp->CreateResultLists();
 
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
@@ -374,8 +394,10 @@ void TZPMainForm::ImportContacts() {
   ContactsLoaded = true;
   zpElephantsButton->lower();
   zpElephantsButton->setEnabled(false);
+  zpElephantsButton->hide();
   zpContactsButton->raise();
   zpContactsButton->setEnabled(true);
+  zpContactsButton->show();
   ElephantsItem->setText(QStringLiteral("Contacts"));
   QCoreApplication::processEvents();
 }
@@ -464,9 +486,12 @@ bool TZPMainForm::AtDefaultPlace() const {
 
 void TZPMainForm::PlaceByDefault() {
   const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal ratio = screen ? screen->devicePixelRatio() : 1;
   const int screenWidth = screen ? screen->geometry().width() : 0;
-  DialogLeft = screenWidth - width();
-  DialogTop = ZpPlatform::TaskBarTop(TrayIcon ? TrayIcon->geometry() : QRect()) - height();
+  DialogLeft = onScreenEdge(screenWidth, ratio) - width();
+  DialogTop =
+      onScreenEdge(ZpPlatform::TaskBarTop(TrayIcon ? TrayIcon->geometry() : QRect()), ratio) -
+      height();
   m_defaultPoint = QPoint(DialogLeft, DialogTop);
 }
 
@@ -582,11 +607,18 @@ void TZPMainForm::FormDestroy() {
 void TZPMainForm::SetActiveColours(bool active) {
   m_background = active ? ZpColors::infoBackground() : ZpColors::buttonFace();
   ZpForms::setBackground(this, m_background);
-  // The list boxes paint their own background; have them repaint in the new colour.
+  SetListColours();
+  update();
+}
+
+void TZPMainForm::SetListColours() {
+  // The list boxes paint their own background, in the window's colour like the other children.
   for (const char* name :
        {"zpNotesListBox", "zpInvestmentsListBox", "zpContactsListBox", "zpPhoneNumbersListBox"})
-    if (auto* list = findChild<QListWidget*>(QLatin1String(name))) list->viewport()->update();
-  update();
+    if (auto* list = findChild<QListWidget*>(QLatin1String(name))) {
+      ZpForms::setBase(list, m_background);
+      list->viewport()->update();
+    }
 }
 
 void TZPMainForm::paintEvent(QPaintEvent* e) {
@@ -703,6 +735,12 @@ void TZPMainForm::PlacesItemClick() {
 // Keys
 
 bool TZPMainForm::eventFilter(QObject* obj, QEvent* e) {
+  // The desktop switched its palette while the program runs.
+  if (obj == qApp && e->type() == QEvent::ApplicationPaletteChange) {
+    if (!ZpColors::makePaletteReadable())
+      SetActiveColours(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    return false;
+  }
   if (obj == ZPNameImage || obj == messagePanelShape)
     if (DragHandleEvent(e)) return true;
   if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;

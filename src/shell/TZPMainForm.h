@@ -112,6 +112,8 @@ class TZPMainForm : public QWidget, public ZpHost {
   void SaveSettings();
 
   QColor CurrentBackground() const override { return m_background; }
+  // The application's activate and deactivate handlers.
+  void SetActiveColours(bool active);
 
   // --- page selection ---------------------------------------------------------------
   void AnyPageButtonClick(QToolButton* button);
@@ -179,7 +181,7 @@ class TZPMainForm : public QWidget, public ZpHost {
   QList<ZpPage*> Pages() const;  // in the order of ShowPage
 
   // The picture painted into ZPNameImage at start-up.
-  QPixmap PaintTitleImage() const;
+  QPixmap PaintTitleImage(qreal ratio = 1) const;
 
  signals:
   void statusChanged(const QString& text);
@@ -198,7 +200,7 @@ class TZPMainForm : public QWidget, public ZpHost {
   void FormClose();
   void FormDestroy();
   bool FormKeyDown(QWidget* focused, QKeyEvent* e);
-  void SetActiveColours(bool active);
+  void SetListColours();
   void BuildFrame();
   void BuildPageButtons();
   void BuildTrayMenu();

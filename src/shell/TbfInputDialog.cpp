@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "shell/ZpAccessibility.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpPictures.h"
@@ -46,6 +47,7 @@ TbfInputDialog::TbfInputDialog(QWidget* owner) : QDialog(owner, Qt::FramelessWin
   connect(zpInputEdit, &QLineEdit::textChanged, this, &TbfInputDialog::zpInputEditChange);
   zpInputEdit->installEventFilter(this);
   setFocusProxy(zpInputEdit);
+  ZpAccessibility::nameControls(this);
 }
 
 QString TbfInputDialog::text() const {

@@ -60,6 +60,8 @@ void TbfMessageDialog::setMessage(const QString& text) {
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   MessageMemo->setPlainText(shown);
+  // The hidden field has the focus, so a screen reader reads the message with it.
+  HiddenEdit->setAccessibleName(shown);
 }
 
 QString TbfMessageDialog::message() const {

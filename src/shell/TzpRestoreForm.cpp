@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "shell/ZpAccessibility.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpPictures.h"
@@ -46,6 +47,7 @@ TzpRestoreForm::TzpRestoreForm(QWidget* owner) : QDialog(owner, Qt::FramelessWin
   connect(OKButton, &QToolButton::clicked, this, [this] { done(OK); });
   connect(CANCELButton, &QToolButton::clicked, this, [this] { done(Cancel); });
   setFocusProxy(zpCopiesListBox);
+  ZpAccessibility::nameControls(this);
 }
 
 void TzpRestoreForm::setCopies(const QStringList& copies) {

@@ -37,6 +37,9 @@ void TestContactsPage::withoutFileElephantsStays() {
   QCOMPARE(frontButtonOfSlot1(form), form.zpElephantsButton);
   QVERIFY(form.zpElephantsButton->isEnabled());
   QVERIFY(!form.zpContactsButton->isEnabled());
+  // The button behind does not show through the one in front (its greyed picture made the
+  // Elephants button look disabled).
+  QVERIFY(form.zpContactsButton->isHidden());
 
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -63,6 +66,7 @@ void TestContactsPage::withFileContactsTakesTheSlot() {
   QCOMPARE(frontButtonOfSlot1(form), form.zpContactsButton);
   QVERIFY(form.zpContactsButton->isEnabled());
   QVERIFY(!form.zpElephantsButton->isEnabled());
+  QVERIFY(form.zpElephantsButton->isHidden());
 
   ContactsPage* page = form.contactsPage();
   QCOMPARE(items(page->zpContactsListBox),

@@ -58,6 +58,7 @@ CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
     AnyGridDrawCell(zpDaysGrid, p, c, r, rect, f);
   };
   zpDaysGrid->entered = [this] { zpDatesGrid->setFocus(); };
+  zpDaysGrid->cellName = [](int c, int) { return QLocale::system().dayName(c == 0 ? 7 : c); };
 
   zpDatesGrid = new ZpTextGrid(QStringLiteral("zpDatesGrid"), 7, 6, 35, 30, zpCalendarPanel);
   zpDatesGrid->move(5, 232 - 180);
@@ -70,6 +71,7 @@ CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
   zpDatesGrid->selectCell = [this](int c, int r) { return zpDatesGridSelectCell(c, r); };
   zpDatesGrid->keyDown = [this](QKeyEvent* e) { return zpDatesGridKeyDown(e); };
   zpDatesGrid->entered = [this] { zpDatesGridEnter(); };
+  zpDatesGrid->cellName = [this](int c, int r) { return CellSpokenName(c, r); };
 
   zpReminderPanel = new QWidget(this);
   zpReminderPanel->setObjectName(QStringLiteral("zpReminderPanel"));
@@ -246,6 +248,8 @@ void CalendarPage::ShowMonth(const QDate& date) {
     ClearMemo();
   zpDatesGrid->update();
   FillingCalendar = false;
+  // The focused cell may be the same one with another date in it.
+  zpDatesGrid->notifyCurrentCell();
 }
 
 QDate CalendarPage::CellDate(int column, int row) const {
@@ -261,20 +265,30 @@ bool CalendarPage::CellInMonth(int column, int row) const {
   return m_layout.cellInMonth(row * 7 + column);
 }
 
+QString CalendarPage::CellSpokenName(int column, int row) const {
+  const QDate date = CellDate(column, row);
+  QString name = QLocale::system().toString(date, QLocale::LongFormat);
+  if (date == ZpClock::today()) name += QStringLiteral(", today");
+  if (HasReminders(date)) name += QStringLiteral(", has reminders");
+  return name;
+}
+
+QColor CalendarPage::CellTextColor(const ZpTextGrid* grid, int column, int row) const {
+  if (grid->rowCount() > 1) {
+    if (!CellInMonth(column, row)) return ZpColors::silver();
+    if (CellDate(column, row) == ZpClock::today())
+      return grid->isEnabled() ? ZpColors::red() : ZpColors::maroon();
+  }
+  return grid->palette().color(QPalette::WindowText);
+}
+
 void CalendarPage::AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, int row,
                                    const QRect& rect, bool focused) {
   QFont font = grid->font();
   p.setFont(font);
-  QColor text = grid->palette().color(QPalette::WindowText);
+  const QColor text = CellTextColor(grid, column, row);
   const bool dates = grid->rowCount() > 1;
-  QDate date;
-  if (dates) {
-    date = CellDate(column, row);
-    if (!CellInMonth(column, row))
-      text = ZpColors::silver();
-    else if (date == ZpClock::today())
-      text = grid->isEnabled() ? ZpColors::red() : ZpColors::maroon();
-  }
+  const QDate date = dates ? CellDate(column, row) : QDate();
   p.fillRect(rect, form()->CurrentBackground());
   // Right and bottom are exclusive edges here, as the placement arithmetic expects.
   const int left = rect.left(), top = rect.top();

@@ -50,6 +50,11 @@ class CalendarPage : public ZpPage {
   QDate CellDate(int column, int row) const;
   QDate SelectedDate() const;
   bool CellInMonth(int column, int row) const;
+  // A cell's date in words, as a screen reader says it ("..., has reminders").
+  QString CellSpokenName(int column, int row) const;
+  // The colour a cell's number is drawn in: silver for the neighbour months' days, red
+  // (maroon while the grid is disabled) for today, else the grid's text colour.
+  QColor CellTextColor(const ZpTextGrid* grid, int column, int row) const;
   const ReminderIndex& reminderIndex() const { return m_index; }
   // The memo's lines as it shows them, wrapped lines each on their own.
   QStringList MemoLines() const;
