@@ -10,6 +10,7 @@
 #include "common/ZpDates.h"
 #include "common/ZpNumberFormat.h"
 #include "common/ZpStateCodes.h"
+#include "common/ZpTagReader.h"
 #include "common/ZpTagValue.h"
 #include "net/dialog/TzpTaskDialog.h"
 #include "net/soap/CurrencyConvertor.h"
@@ -38,6 +39,11 @@ QString tag(QString& source, const char* name) {
   QString value;
   ExtractTagValue(QStringLiteral("<"), QStringLiteral(">"), QLatin1String(name), source, value);
   return value;
+}
+
+// The record loops read through a reader, so that a long answer is read in linear time.
+QString tag(ZpTagReader& source, const char* name) {
+  return source.next(QLatin1String(name));
 }
 
 void caretToStart(QPlainTextEdit* memo) {
@@ -149,7 +155,7 @@ void TzpTaskDialog::RunGetCities(const QString& argument) {
     std::unique_ptr<USZipSoap> binding =
         GetUSZipSoap(false, m_form->SettingValue(QStringLiteral("ZipServiceUrl")));
     const QString code = ZpStateCodes::codeOf(argument.toUpper());
-    QString source = binding->GetInfoByState(code);
+    ZpTagReader source(binding->GetInfoByState(code));
     QCoreApplication::processEvents();
     tree->setSortingEnabled(false);
     QTreeWidgetItem* parent = tree->currentItem();
@@ -185,10 +191,9 @@ void TzpTaskDialog::HTTPRIOAfterExecute(const QString& MethodName, QByteArray& S
 
 void TzpTaskDialog::ListHouseMembers(const QString& text) {
   QPlainTextEdit* memo = m_form->placesPage()->zpPlacesMemo;
-  QString source = text;
-  memo->clear();
-  memo->appendPlainText(QStringLiteral("Members of the U.S. House of Representatives:"));
-  memo->appendPlainText(QString());
+  ZpTagReader source(text);
+  // The lines go into the memo at once: a long list is not laid out line by line.
+  QStringList lines{QStringLiteral("Members of the U.S. House of Representatives:"), QString()};
   QString name = tag(source, "Name");
   while (!name.isEmpty()) {
     const QString site = tag(source, "Web_x0020_Site");
@@ -197,15 +202,14 @@ void TzpTaskDialog::ListHouseMembers(const QString& text) {
     const QString party = tag(source, "Party");
     const QString phone = tag(source, "Phone");
     const QString room = tag(source, "Room");
-    memo->appendPlainText(QLatin1String("  ") + name + QLatin1String("  [") + district +
-                          QLatin1String(" District]  ") + party);
-    memo->appendPlainText(QLatin1String("     Hometown: ") + hometown);
-    memo->appendPlainText(QLatin1String("     Phone: (202) ") + phone);
-    memo->appendPlainText(QLatin1String("     Web-Site: ") + site);
-    memo->appendPlainText(QLatin1String("     Office: ") + room);
-    memo->appendPlainText(QString());
+    lines << QLatin1String("  ") + name + QLatin1String("  [") + district +
+                 QLatin1String(" District]  ") + party
+          << QLatin1String("     Hometown: ") + hometown
+          << QLatin1String("     Phone: (202) ") + phone << QLatin1String("     Web-Site: ") + site
+          << QLatin1String("     Office: ") + room << QString();
     name = tag(source, "Name");
   }
+  memo->setPlainText(lines.join(QLatin1Char('\n')));
   caretToStart(memo);
 }
 
