@@ -4,7 +4,13 @@
 
 namespace {
 int g_fallbackPauseMs = 2000;
+
+QString leftOut(qsizetype bound, const char* what) {
+  return QStringLiteral("The rest of the answer was left out: a look-up shows at most %1 %2.")
+      .arg(bound)
+      .arg(QLatin1String(what));
 }
+}  // namespace
 
 const char* const ZpDictExchange::kClientLine = "CLIENT zp.exe zorvikpad@users.example";
 
@@ -100,6 +106,7 @@ bool ZpDictExchange::ReadTextBlock(const QString& terminator, bool intoResults) 
   m_sink->beginTextBlock(intoResults);
   const bool dotBlock = terminator == QLatin1String(".");
   qsizetype total = 0;
+  qsizetype shownLines = 0, shownChars = 0;
   bool afterDefinitionEnd = true;  // the first line of the block is tested too
   bool ok = true;
   for (;;) {
@@ -129,10 +136,21 @@ bool ZpDictExchange::ReadTextBlock(const QString& terminator, bool intoResults) 
       break;
     }
     afterDefinitionEnd = line == QLatin1String(".");
-    if (intoResults)
-      m_sink->addBlockLine(true, UndoDotStuffing(line));
-    else if (!line.startsWith(QLatin1String("151 ")))
-      m_sink->addBlockLine(false, line);
+    if (!intoResults && line.startsWith(QLatin1String("151 "))) continue;
+    const QString shown = intoResults ? UndoDotStuffing(line) : line;
+    if (shownLines == kMaxShownLines || shownChars + shown.size() > kMaxShownChars) {
+      const QString note = shownLines == kMaxShownLines ? leftOut(kMaxShownLines, "lines")
+                                                        : leftOut(kMaxShownChars, "characters");
+      m_sink->addBlockLine(intoResults, note);
+      m_sink->endTextBlock(intoResults);
+      m_connection.close();
+      m_sink->showStatus(note);
+      ok = false;
+      break;
+    }
+    ++shownLines;
+    shownChars += shown.size() + 1;
+    m_sink->addBlockLine(intoResults, shown);
   }
   return ok;
 }
