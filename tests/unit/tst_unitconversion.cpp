@@ -109,8 +109,7 @@ void TestUnitConversion::readNumber_data() {
   QTest::addColumn<bool>("ok");
   QTest::addColumn<double>("value");
   QTest::addColumn<QString>("error");
-  const QString tooLarge =
-      QStringLiteral("' is too large a number: the largest is 1.79769313486232E308");
+  const QString tooLarge = QStringLiteral("' is too large a number: the largest is about 1.8E308");
   QTest::newRow("digits") << "123" << true << 123.0 << "";
   QTest::newRow("negative") << "-12" << true << -12.0 << "";
   QTest::newRow("blanks around") << " 5 " << true << 5.0 << "";

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <limits>
 
 #include "common/ZpNumberFormat.h"
 #include "pages/fromto/core/FixedTwoDecimals.h"
@@ -202,8 +201,7 @@ QString notANumberMessage(const QString& text) {
 }
 
 QString outOfRangeMessage(const QString& text) {
-  return QStringLiteral("'%1' is too large a number: the largest is %2")
-      .arg(text, ZpNumberFormat::general(std::numeric_limits<double>::max()));
+  return QStringLiteral("'%1' is too large a number: the largest is about 1.8E308").arg(text);
 }
 
 }  // namespace UnitConversion
