@@ -192,7 +192,6 @@ void TzpTaskDialog::HTTPRIOAfterExecute(const QString& MethodName, QByteArray& S
 void TzpTaskDialog::ListHouseMembers(const QString& text) {
   QPlainTextEdit* memo = m_form->placesPage()->zpPlacesMemo;
   ZpTagReader source(text);
-  // The lines go into the memo at once: a long list is not laid out line by line.
   QStringList lines{QStringLiteral("Members of the U.S. House of Representatives:"), QString()};
   QString name = tag(source, "Name");
   while (!name.isEmpty()) {
@@ -209,7 +208,17 @@ void TzpTaskDialog::ListHouseMembers(const QString& text) {
           << QLatin1String("     Office: ") + room << QString();
     name = tag(source, "Name");
   }
-  memo->setPlainText(lines.join(QLatin1Char('\n')));
+  // The lines go in by the thousand, the window painting in between: a long list is
+  // neither laid out line by line nor all in one freeze. The memo itself is painted once,
+  // at the end.
+  constexpr qsizetype kLinesAtOnce = 2000;
+  memo->clear();
+  memo->setUpdatesEnabled(false);
+  for (qsizetype i = 0; i < lines.size(); i += kLinesAtOnce) {
+    memo->appendPlainText(lines.mid(i, kLinesAtOnce).join(QLatin1Char('\n')));
+    QCoreApplication::processEvents();
+  }
+  memo->setUpdatesEnabled(true);
   caretToStart(memo);
 }
 
