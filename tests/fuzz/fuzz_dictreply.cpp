@@ -46,8 +46,8 @@ class CheckingSink : public ZpDictSink {
     ZP_FUZZ_CHECK(inBlock, "a line outside a block");
     ++lines;
     chars += line.size() + 1;
-    // What fits, and one note.
-    ZP_FUZZ_CHECK(lines <= ZpDictExchange::kMaxShownLines + 1, "too many lines");
+    // What fits, and a note of two lines.
+    ZP_FUZZ_CHECK(lines <= ZpDictExchange::kMaxShownLines + 2, "too many lines");
     ZP_FUZZ_CHECK(chars <= ZpDictExchange::kMaxShownChars + 200, "too much text");
   }
   void endTextBlock(bool) override {

@@ -283,14 +283,18 @@ class TestDictExchange : public QObject {
     QTest::addColumn<bool>("results");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("shown");
-    QTest::addColumn<QString>("note");
-    const QString lines = QStringLiteral(
-        "The rest of the answer was left out: a look-up shows at most 100000 lines.");
-    const QString chars = QStringLiteral(
-        "The rest of the answer was left out: a look-up shows at most 4000000 characters.");
-    QTest::newRow("16 MiB of empty lines") << false << QByteArray() << 100000 << lines;
-    QTest::newRow("empty lines into the results") << true << QByteArray() << 100000 << lines;
-    QTest::newRow("long lines") << false << QByteArray(99999, 'x') << 40 << chars;
+    QTest::addColumn<QStringList>("note");
+    QTest::addColumn<QString>("status");
+    const QString cut = QStringLiteral("The rest of the answer was left out:");
+    const QStringList lines{cut, "a look-up shows at most 100000 lines."};
+    const QString linesStatus = "The rest of the answer was left out (over 100000 lines).";
+    QTest::newRow("16 MiB of empty lines")
+        << false << QByteArray() << 100000 << lines << linesStatus;
+    QTest::newRow("empty lines into the results")
+        << true << QByteArray() << 100000 << lines << linesStatus;
+    QTest::newRow("long lines") << false << QByteArray(99999, 'x') << 40
+                                << QStringList{cut, "a look-up shows at most 4000000 characters."}
+                                << "The rest of the answer was left out (over 4000000 characters).";
   }
   void showBounds() {
     QFETCH(bool, results);
@@ -304,10 +308,10 @@ class TestDictExchange : public QObject {
     sink.results = results;
     ZpDictExchange(&sink, server.address()).RunDictCommand(results ? "" : "SHOW DB", "x", "*");
     const QStringList& got = results ? sink.resultLines : sink.memo;
-    QCOMPARE(got.size(), shown + 1);
+    QCOMPARE(got.size(), shown + 2);
     QCOMPARE(got.first(), QString::fromLatin1(line));
-    QTEST(got.last(), "note");
-    QTEST(sink.status.last(), "note");
+    QTEST(got.mid(shown), "note");  // two short lines, for narrow memos
+    QTEST(sink.status.last(), "status");
     QCOMPARE(sink.events.last(), results ? QStringLiteral("index") : QStringLiteral("end"));
   }
 

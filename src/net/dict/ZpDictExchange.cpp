@@ -5,8 +5,15 @@
 namespace {
 int g_fallbackPauseMs = 2000;
 
-QString leftOut(qsizetype bound, const char* what) {
-  return QStringLiteral("The rest of the answer was left out: a look-up shows at most %1 %2.")
+// The note after what fits, in two short lines, so that a narrow memo shows it whole.
+QStringList leftOut(qsizetype bound, const char* what) {
+  return {QStringLiteral("The rest of the answer was left out:"),
+          QStringLiteral("a look-up shows at most %1 %2.").arg(bound).arg(QLatin1String(what))};
+}
+
+// The same, short enough for the status line.
+QString leftOutStatus(qsizetype bound, const char* what) {
+  return QStringLiteral("The rest of the answer was left out (over %1 %2).")
       .arg(bound)
       .arg(QLatin1String(what));
 }
@@ -139,12 +146,13 @@ bool ZpDictExchange::ReadTextBlock(const QString& terminator, bool intoResults) 
     if (!intoResults && line.startsWith(QLatin1String("151 "))) continue;
     const QString shown = intoResults ? UndoDotStuffing(line) : line;
     if (shownLines == kMaxShownLines || shownChars + shown.size() > kMaxShownChars) {
-      const QString note = shownLines == kMaxShownLines ? leftOut(kMaxShownLines, "lines")
-                                                        : leftOut(kMaxShownChars, "characters");
-      m_sink->addBlockLine(intoResults, note);
+      const bool tooManyLines = shownLines == kMaxShownLines;
+      const qsizetype bound = tooManyLines ? kMaxShownLines : kMaxShownChars;
+      const char* what = tooManyLines ? "lines" : "characters";
+      for (const QString& l : leftOut(bound, what)) m_sink->addBlockLine(intoResults, l);
       m_sink->endTextBlock(intoResults);
       m_connection.close();
-      m_sink->showStatus(note);
+      m_sink->showStatus(leftOutStatus(bound, what));
       ok = false;
       break;
     }
