@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "ZpPeerMissing.h"
 #include "common/ZpTagValue.h"
 #include "net/rates/ZpReferenceRatesSource.h"
 #include "net/soap/CurrencyConvertor.h"
@@ -93,7 +94,7 @@ void ServicePeersTest::peer() {
   process.setProcessChannelMode(QProcess::SeparateChannels);
   QString skip;
   const QString base = start(peer, process, &skip);
-  if (!skip.isEmpty()) QSKIP(qPrintable(skip));
+  if (!skip.isEmpty()) ZP_PEER_MISSING(skip);
   QVERIFY2(!base.isEmpty(), process.readAllStandardError().constData());
   auto stop = qScopeGuard([&] {
     process.kill();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -74,6 +75,7 @@ class ServiceTasksTest : public QObject {
   void emptyAmountOrNoSelectionSendsNothing();
   void quotes();
   void citiesAndMembers();
+  void longAnswersWithAttributes();
   void failuresCloseTheDialog_data();
   void failuresCloseTheDialog();
   void currencySource_data();
@@ -86,6 +88,7 @@ class ServiceTasksTest : public QObject {
   TZPMainForm* m_form = nullptr;
   QString m_failure;  // "", "fault", "500", "stall"
   int m_referenceStatus = 200;
+  QString m_cities, m_members;  // when set, the content of the answers of the state tasks
 };
 
 void ServiceTasksTest::initTestCase() {
@@ -131,6 +134,10 @@ void ServiceTasksTest::initTestCase() {
                            known ? QStringLiteral("12/23/2026") : QStringLiteral("N/A"));
       return ZpHttpReply::soap(response(op, kNs, esc(q)));
     }
+    if (op == QLatin1String("GetInfoByState") && !m_cities.isEmpty())
+      return ZpHttpReply::soap(response(op, kNs.chopped(1), m_cities));
+    if (op == QLatin1String("GetMemberByState") && !m_members.isEmpty())
+      return ZpHttpReply::soap(response(op, kCongressNs, m_members));
     if (op == QLatin1String("GetInfoByState")) {
       QString set = QStringLiteral("<NewDataSet xmlns=\"\">");
       if (param(r.body, "USState") == QLatin1String("AL"))
@@ -164,6 +171,8 @@ void ServiceTasksTest::init() {
   m_failure.clear();
   m_referenceStatus = 200;
   QFile::remove(m_env->dataFile(QStringLiteral("eurofxref.xml")));
+  m_cities.clear();
+  m_members.clear();
   m_server->requests.clear();
   ZpSoapTransport::setTransferTimeout(30000);
 }
@@ -317,6 +326,60 @@ void ServiceTasksTest::citiesAndMembers() {
   m_form->LookUpItemClick();
   QCOMPARE(alabama->childCount(), 0);
   QCOMPARE(us->childCount(), 59);
+}
+
+// Answers just under the response cap whose rows carry attributes: every row is read, as
+// the row and not as a fragment of it, in one pass over the answer.
+void ServiceTasksTest::longAnswersWithAttributes() {
+  const qint64 cap = ZpSoapTransport::maxResponseSize();
+  const int envelope = 400;
+  int rows = 0;
+  m_cities = QStringLiteral("<NewDataSet xmlns=\"\">");
+  for (;; ++rows) {
+    const QString row = QStringLiteral(
+                            "<Table id=\"Table%1\" rowOrder=\"%1\"><CITY id=\"%1\">City %2</CITY>"
+                            "<STATE>TX</STATE><ZIP>%3</ZIP></Table>")
+                            .arg(rows)
+                            .arg(rows / 2)
+                            .arg(70000 + rows);
+    if (m_cities.size() + row.size() + envelope > cap) break;
+    m_cities += row;
+  }
+  m_cities += QStringLiteral("</NewDataSet>");
+  QVERIFY(m_cities.size() > cap - 1024);
+
+  m_form->PlacesItemClick();
+  PlacesPage* places = m_form->placesPage();
+  QTreeWidget* tree = places->LocationsTreeView;
+  QTreeWidgetItem* texas = tree->findItems(QStringLiteral("TEXAS"), Qt::MatchRecursive).value(0);
+  QVERIFY(texas);
+  tree->setCurrentItem(texas);
+  places->LookUpLocation();
+  QCOMPARE(m_form->StatusText(), QString());
+  QCOMPARE(texas->childCount(), (rows + 1) / 2);
+  QCOMPARE(texas->child(0)->text(0), QStringLiteral("City 0"));
+  QStringList names;
+  for (int i = 0; i < texas->childCount(); ++i) names << texas->child(i)->text(0);
+  QVERIFY(names.contains(QStringLiteral("City %1").arg((rows - 1) / 2)));
+  for (const QString& n : names) QVERIFY2(n.startsWith(QLatin1String("City ")), qPrintable(n));
+
+  const QString row = QStringLiteral(
+      "<Table id=\"Table%1\"><Name id=\"n\">Member %1</Name><Web_x0020_Site>w</Web_x0020_Site>"
+      "<District>%1th</District><Hometown>Town</Hometown><Party>R</Party><Phone>225</Phone>"
+      "<Room>1 RHOB</Room></Table>");
+  m_members = QStringLiteral("<NewDataSet xmlns=\"\">");
+  int members = 0;
+  for (; m_members.size() + row.size() + 16 + envelope < cap; ++members)
+    m_members += row.arg(members);
+  m_members += QStringLiteral("</NewDataSet>");
+  places->LookUpLocation();  // the cities are there: the House members next
+  QCOMPARE(m_form->StatusText(), QString());
+  QPlainTextEdit* memo = places->zpPlacesMemo;
+  QCOMPARE(memo->document()->blockCount(), 2 + 6 * members);
+  QCOMPARE(memo->document()->findBlockByNumber(2 + 6 * (members - 1)).text(),
+           QStringLiteral("  Member %1  [%1th District]  R").arg(members - 1));
+  texas->setExpanded(false);
+  qDeleteAll(texas->takeChildren());
 }
 
 void ServiceTasksTest::failuresCloseTheDialog_data() {

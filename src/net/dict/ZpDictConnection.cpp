@@ -124,8 +124,16 @@ ZpDictConnection::Result ZpDictConnection::readLine(QByteArray* line) {
     m_scanned = m_buffer.size();
     if (m_buffer.size() - m_pos > kMaxLineBytes + 1) return Result::LineTooLong;
     if (!taskTimeLeft()) return Result::TaskTooLong;
-    if (m_socket->state() != QAbstractSocket::ConnectedState && m_socket->bytesAvailable() == 0)
-      return Result::Dropped;
+    if (m_socket->state() != QAbstractSocket::ConnectedState && m_socket->bytesAvailable() == 0) {
+      // The unfinished last line of a closed connection is kept: it is what arrived.
+      if (m_buffer.size() == m_pos) return Result::Dropped;
+      qsizetype end = m_buffer.size();
+      if (m_buffer.at(end - 1) == '\r') --end;
+      *line = m_buffer.mid(m_pos, end - m_pos);
+      m_buffer.clear();
+      m_pos = m_scanned = 0;
+      return Result::Ok;
+    }
     const int ms = waitMs();
     if (!waitForData(ms) && m_socket->bytesAvailable() == 0)
       return ms < g_readTimeoutMs ? Result::TaskTooLong : Result::TimedOut;

@@ -104,8 +104,9 @@ void MeasureGroup::ConvertTemperature() {
 
 void MeasureGroup::Convert(const Row& row) {
   double value = 0;
-  if (!UnitConversion::readNumber(row.field->text(), &value)) {
-    m_form->ShowErrorMessage(UnitConversion::notANumberMessage(row.field->text()));
+  QString error;
+  if (!UnitConversion::readNumber(row.field->text(), &value, &error)) {
+    m_form->ShowErrorMessage(error);
     return;
   }
   // A saved selection outside the list leaves it without an item: nothing to convert to.

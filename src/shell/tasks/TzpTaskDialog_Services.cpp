@@ -9,6 +9,7 @@
 #include "common/ZpDates.h"
 #include "common/ZpNumberFormat.h"
 #include "common/ZpStateCodes.h"
+#include "common/ZpTagReader.h"
 #include "common/ZpTagValue.h"
 #include "net/rates/ZpReferenceRatesSource.h"
 #include "net/soap/CurrencyConvertor.h"
@@ -45,6 +46,11 @@ ZpTaskResult currencyResult(const QString& amount, const ZpTaskInput& input, dou
                 ZpNumberFormat::general(product) + QLatin1Char(' ') + input.toName;
   result.time = when;
   return result;
+}
+
+// The record loops read through a reader, so that a long answer is read in linear time.
+QString tag(ZpTagReader& source, const char* name) {
+  return source.next(QLatin1String(name));
 }
 
 // Delphi-style Trim: blanks and control characters at both ends.
@@ -181,7 +187,7 @@ void TzpTaskDialog::RunGetCities(const QString& argument) {
     std::unique_ptr<USZipSoap> binding =
         GetUSZipSoap(false, m_host->SettingValue(QStringLiteral("ZipServiceUrl")));
     const QString code = ZpStateCodes::codeOf(argument.toUpper());
-    QString source = binding->GetInfoByState(code);
+    ZpTagReader source(binding->GetInfoByState(code));
     QCoreApplication::processEvents();
     ZpTaskResult cities{ZpTaskResult::Cities};
     QString previous;
@@ -214,7 +220,7 @@ void TzpTaskDialog::HTTPRIOAfterExecute(const QString& MethodName, QByteArray& S
 }
 
 void TzpTaskDialog::ListHouseMembers(const QString& text) {
-  QString source = text;
+  ZpTagReader source(text);
   ZpTaskResult list{ZpTaskResult::LinesAdded};
   list.lines << QStringLiteral("Members of the U.S. House of Representatives:") << QString();
   QString name = tag(source, "Name");
