@@ -1,12 +1,13 @@
-// The reference of bench/startup.sh: the least a tray program with one frameless window
-// does. It creates the window (hidden, as Zorvik Pad's is at start), shows a tray icon and
-// quits once the event loop has gone idle.
+// The first reference of bench/startup.sh: the least a tray program with one frameless
+// window does. It creates the window (hidden, as Zorvik Pad's is at start), shows a tray icon
+// and marks the moment its event loop goes idle (ZP_IDLE_MARK), as zorvikpad does.
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QWidget>
+
+#include "common/ZpIdleMark.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,6 +19,6 @@ int main(int argc, char** argv) {
   QSystemTrayIcon tray{QIcon(pm)};
   tray.setToolTip(QStringLiteral("minimal"));
   tray.show();
-  QTimer::singleShot(0, &app, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+  ZpIdleMark::arm();
   return app.exec();
 }

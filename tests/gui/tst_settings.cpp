@@ -222,6 +222,7 @@ void TestSettings::savedIndexOutsideAListLeavesItUnselected() {
   env.setSetting(QStringLiteral("toCurrencyIndex"), -3);
   env.setSetting(QStringLiteral("fromtoLanguageIndex"), 1);
   TZPMainForm form(TZPMainForm::Options{{}, false});
+  form.BuildPages();
   auto combo = [&form](const char* name) {
     return form.findChild<QComboBox*>(QLatin1String(name));
   };

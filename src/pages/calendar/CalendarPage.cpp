@@ -35,7 +35,9 @@ QString shortDate(const QDate& d) {
 }  // namespace
 
 CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("CalendarPanel"), QPoint(8, 8), parent) {
+    : ZpPage(form, QStringLiteral("CalendarPanel"), QPoint(8, 8), parent) {}
+
+void CalendarPage::BuildControls() {
   zpCalendarPanel = new QFrame(this);
   zpCalendarPanel->setObjectName(QStringLiteral("zpCalendarPanel"));
   zpCalendarPanel->setGeometry(5, 5, 255, 233);
@@ -105,6 +107,11 @@ CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
                                      QStringLiteral("Ctrl-ENTER = SAVE"), 272, 109);
   CancelReminderButtonPanel = AddPanel(QStringLiteral("CancelReminderButtonPanel"),
                                        QStringLiteral("ESC = CANCEL"), 470, 87);
+}
+
+void CalendarPage::ApplyKeptState() {
+  WriteDayNames();
+  if (m_monthToShow.isValid()) ShowMonth(m_monthToShow);
 }
 
 CalendarPage::~CalendarPage() = default;
@@ -223,12 +230,17 @@ void CalendarPage::ClearMemo() {
 // Month grid
 
 void CalendarPage::WriteDayNames() {
+  if (!IsBuilt()) return;  // the build writes them
   static const char* const names[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
   for (int c = 0; c < 7; ++c) zpDaysGrid->setCell(c, 0, QString::fromLatin1(names[c]));
 }
 
 void CalendarPage::ShowMonth(const QDate& date) {
   if (!date.isValid()) return;
+  if (!IsBuilt()) {
+    m_monthToShow = date;
+    return;
+  }
   FillingCalendar = true;
   m_layout = MonthLayout(date);
   zpTitleLabel->setText(m_layout.title());

@@ -22,7 +22,7 @@ class CalendarPage : public ZpPage {
   CalendarPage(ZpHost* form, QWidget* parent);
   ~CalendarPage() override;
 
-  // Start-up steps.
+  // Start-up steps. Before the page is built, the month to show waits for the build.
   bool OpenRemindersFile();
   bool LoadReminderIndex();
   void WriteDayNames();
@@ -65,20 +65,22 @@ class CalendarPage : public ZpPage {
   int LastDayCell = 1;
   bool FillingCalendar = false;
 
-  QFrame* zpCalendarPanel;
-  QLabel* zpTitleLabel;
-  ZpTextGrid* zpDaysGrid;
-  ZpTextGrid* zpDatesGrid;
-  QWidget* zpReminderPanel;
-  ZpShape* zpRemindersFrame;
-  QPlainTextEdit* zpRemindersMemo;
-  ZpButtonPanel* InsertReminderButtonPanel;
-  ZpButtonPanel* EditReminderButtonPanel;
-  ZpButtonPanel* DeleteReminderButtonPanel;
-  ZpButtonPanel* SaveReminderButtonPanel;
-  ZpButtonPanel* CancelReminderButtonPanel;
+  QFrame* zpCalendarPanel = nullptr;
+  QLabel* zpTitleLabel = nullptr;
+  ZpTextGrid* zpDaysGrid = nullptr;
+  ZpTextGrid* zpDatesGrid = nullptr;
+  QWidget* zpReminderPanel = nullptr;
+  ZpShape* zpRemindersFrame = nullptr;
+  QPlainTextEdit* zpRemindersMemo = nullptr;
+  ZpButtonPanel* InsertReminderButtonPanel = nullptr;
+  ZpButtonPanel* EditReminderButtonPanel = nullptr;
+  ZpButtonPanel* DeleteReminderButtonPanel = nullptr;
+  ZpButtonPanel* SaveReminderButtonPanel = nullptr;
+  ZpButtonPanel* CancelReminderButtonPanel = nullptr;
 
  protected:
+  void BuildControls() override;
+  void ApplyKeptState() override;
   bool eventFilter(QObject* obj, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
@@ -98,4 +100,5 @@ class CalendarPage : public ZpPage {
   ReminderIndex m_index;
   bool m_reloadPending = false;
   MonthLayout m_layout;
+  QDate m_monthToShow;
 };

@@ -23,7 +23,9 @@ QListWidget* makeList(QWidget* parent, const QString& name, const QRect& geometr
 }  // namespace
 
 ContactsPage::ContactsPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("ContactsPanel"), QPoint(8, 232), parent) {
+    : ZpPage(form, QStringLiteral("ContactsPanel"), QPoint(8, 232), parent) {}
+
+void ContactsPage::BuildControls() {
   zpContactsListBox = makeList(this, QStringLiteral("zpContactsListBox"), QRect(5, 7, 165, 253));
   zpPhoneNumbersListBox =
       makeList(this, QStringLiteral("zpPhoneNumbersListBox"), QRect(178, 7, 381, 253));
@@ -36,6 +38,10 @@ ContactsPage::ContactsPage(ZpHost* form, QWidget* parent)
 
 void ContactsPage::LoadContacts(const QString& filePath) {
   ContactList = ContactsImport::readFile(filePath);
+  if (IsBuilt()) ApplyKeptState();
+}
+
+void ContactsPage::ApplyKeptState() {
   QStringList names;
   names.reserve(ContactList.size());
   for (const QString& entry : ContactList) names << ContactsImport::nameOf(entry);

@@ -11,6 +11,7 @@ class ContactsPage : public ZpPage {
  public:
   ContactsPage(ZpHost* form, QWidget* parent);
 
+  // Reads the file into ContactList; the list shows it once the page is built.
   void LoadContacts(const QString& filePath);
   // Opening the page: select the first name when none is, show its numbers, focus the list.
   void OpenPage();
@@ -20,6 +21,11 @@ class ContactsPage : public ZpPage {
   // "display name=numbers text", sorted without regard to letter case.
   QStringList ContactList;
 
-  QListWidget* zpContactsListBox;
-  QListWidget* zpPhoneNumbersListBox;
+  QListWidget* zpContactsListBox = nullptr;
+  QListWidget* zpPhoneNumbersListBox = nullptr;
+
+ protected:
+  void BuildControls() override;
+  // The names of ContactList into the list.
+  void ApplyKeptState() override;
 };

@@ -19,7 +19,9 @@
 #include "storage/TbfFlatFile.h"
 
 NotesPage::NotesPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("NotesPanel"), QPoint(8, 168), parent) {
+    : ZpPage(form, QStringLiteral("NotesPanel"), QPoint(8, 168), parent) {}
+
+void NotesPage::BuildControls() {
   zpNotesListPanel = new QFrame(this);
   zpNotesListPanel->setObjectName(QStringLiteral("zpNotesListPanel"));
   zpNotesListPanel->setGeometry(5, 5, 255, 232);
@@ -74,6 +76,16 @@ NotesPage::NotesPage(ZpHost* form, QWidget* parent)
   CancelNoteButtonPanel = button("CancelNoteButtonPanel", "ESC = CANCEL", 471, 87);
 }
 
+void NotesPage::ApplyKeptState() {
+  {
+    const QSignalBlocker block(zpNotesListBox);
+    zpNotesListBox->addItems(NoteTitleOrder::sorted(m_keptTitles));
+  }
+  m_keptTitles.clear();
+  if (m_selectFirstKept) SelectFirstNote();
+  if (m_showNoteKept) ShowSelectedNote();
+}
+
 NotesPage::~NotesPage() = default;
 
 // ---------------------------------------------------------------------------------------
@@ -87,11 +99,16 @@ bool NotesPage::OpenNotesFile() {
 }
 
 bool NotesPage::LoadNoteTitles() {
-  zpNotesListBox->clear();
+  m_keptTitles.clear();
+  if (zpNotesListBox) zpNotesListBox->clear();
   if (!NotesFile) return false;
   try {
     QStringList names;
     NotesFile->ReadRecordNames(names);
+    if (!IsBuilt()) {
+      m_keptTitles = names;  // sorted into the list when the page is built
+      return true;
+    }
     const QSignalBlocker block(zpNotesListBox);
     zpNotesListBox->addItems(NoteTitleOrder::sorted(names));
   } catch (const std::exception&) {
@@ -101,6 +118,10 @@ bool NotesPage::LoadNoteTitles() {
 }
 
 void NotesPage::ReloadNotes() {
+  if (!IsBuilt()) {
+    LoadNoteTitles();
+    return;
+  }
   if (editingNote()) {
     m_reloadPending = true;
     return;
@@ -133,6 +154,10 @@ void NotesPage::ReloadNotes() {
 }
 
 void NotesPage::SelectFirstNote() {
+  if (!IsBuilt()) {
+    m_selectFirstKept = true;
+    return;
+  }
   if (zpNotesListBox->count() > 0) selectRow(0);
 }
 
@@ -167,6 +192,10 @@ void NotesPage::addTitle(const QString& title) {
 }
 
 void NotesPage::ShowSelectedNote() {
+  if (!IsBuilt()) {
+    m_showNoteKept = true;
+    return;
+  }
   const QString title = SelectedTitle();
   if (!title.isEmpty() && NotesFile && NotesFile->RecordExists(title)) {
     QStringList lines;
