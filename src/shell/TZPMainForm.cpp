@@ -295,15 +295,7 @@ void TZPMainForm::FormCreate(const Options& options) {
     // Created even when no tray host runs yet: the icon docks when one appears.
     TrayIcon = new QSystemTrayIcon(ZpPictures::programIcon(), this);
     TrayIcon->setToolTip(QStringLiteral("Zorvik Pad"));
-    connect(TrayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-              if (reason == QSystemTrayIcon::Trigger) {
-                ShowAndFocus();
-              } else if (reason == QSystemTrayIcon::Context) {
-                if (isVisible()) activateWindow();
-                ZPPopupMenu->popup(QCursor::pos());
-              }
-            });
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TZPMainForm::TrayIconActivated);
     TrayIcon->show();
   }
 
@@ -509,11 +501,27 @@ void TZPMainForm::FormHide() {
     if (auto* combo = findChild<QComboBox*>(names[i])) *values[i] = combo->currentIndex();
 }
 
+void TZPMainForm::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
+  // While a form is up, the menu's pages and Exit would act behind it: either button brings
+  // the window and the form to the front instead.
+  const bool formUp = QApplication::activeModalWidget();
+  if (reason == QSystemTrayIcon::Trigger || (formUp && reason == QSystemTrayIcon::Context)) {
+    ShowAndFocus();
+  } else if (reason == QSystemTrayIcon::Context) {
+    if (isVisible()) activateWindow();
+    ZPPopupMenu->popup(QCursor::pos());
+  }
+}
+
 void TZPMainForm::ShowAndFocus() {
   show();
   raise();
   activateWindow();
   if (QWidget* f = focusWidget()) f->setFocus();
+  if (QWidget* form = QApplication::activeModalWidget()) {
+    form->raise();
+    form->activateWindow();
+  }
 }
 
 void TZPMainForm::ExitItemClick() {
@@ -823,7 +831,7 @@ bool TZPMainForm::ConfirmMessage(const QString& text) {
   }
   TbfMessageDialog dialog(this);
   dialog.setMessage(text);
-  return dialog.exec() == TbfMessageDialog::OK;
+  return ZpForms::execModal(&dialog) == TbfMessageDialog::OK;
 }
 
 QString TZPMainForm::AskNoteTitle(const QString& suggested) {
@@ -834,7 +842,7 @@ QString TZPMainForm::AskNoteTitle(const QString& suggested) {
   }
   TbfInputDialog dialog(this);
   if (!suggested.isEmpty()) dialog.setText(suggested);
-  if (dialog.exec() != TbfInputDialog::OK) return QString();
+  if (ZpForms::execModal(&dialog) != TbfInputDialog::OK) return QString();
   return trimBlanksAndControls(dialog.text());
 }
 
@@ -843,7 +851,8 @@ void TZPMainForm::ShowErrorMessage(const QString& text) {
     ZpModalStandIn::record(text);
     return;
   }
-  QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Zorvik Pad"), text);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorvik Pad"), text, QMessageBox::Ok, this);
+  ZpForms::execModal(&box);
 }
 
 void TZPMainForm::ShowWarningMessage(const QString& text) {
@@ -853,7 +862,8 @@ void TZPMainForm::ShowWarningMessage(const QString& text) {
   }
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QMessageBox::warning(isVisible() ? this : nullptr, QStringLiteral("Zorvik Pad"), shown);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Zorvik Pad"), shown, QMessageBox::Ok, this);
+  ZpForms::execModal(&box);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -876,9 +886,7 @@ void TZPMainForm::ShowTaskDialog(QWidget* reference) {
     const int y = ZPMainPanel->y() + reference->y() + (reference->height() - dialog.height()) / 2;
     dialog.move(mapToGlobal(QPoint(x, y)));
   }
-  dialog.exec();
-  // Without a window manager to do it, the main window would not get the keyboard back.
-  if (isVisible()) activateWindow();
+  ZpForms::execModal(&dialog);
 }
 
 void TZPMainForm::RunDictTask(const QString& command, const QString& word, const QString& database,

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -14,7 +15,6 @@
 #include "common/ZpVersion.h"
 
 class QMenu;
-class QSystemTrayIcon;
 class TbfFlatFile;
 class ZpButtonPanel;
 class ZpPage;
@@ -130,8 +130,11 @@ class TZPMainForm : public QWidget {
   void PlacesItemClick();
   void StartwithWindowsItemClick();
   void ExitItemClick();
-  // Shows the window and gives it the focus (tray left press, a second start).
+  // Shows the window and gives it the focus (tray left press, a second start); a form open
+  // over it comes to the front with it and keeps the keyboard.
   void ShowAndFocus();
+  // A press of the tray icon: the left button shows the window, the right one the menu.
+  void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
 
   // --- components -------------------------------------------------------------------
   ZpShape* zpMainFormShape;
