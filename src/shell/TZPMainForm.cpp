@@ -800,6 +800,11 @@ bool TZPMainForm::ButtonEnabled(ZpButtonPanel* panel) const {
 }
 
 void TZPMainForm::ShowStatus(const QString& text) {
+  // A text that replaces a flashed one is not red, though the flash's time has not run out.
+  if (m_flashTimer->isActive()) {
+    m_flashTimer->stop();
+    ZpForms::setTextColor(zpMessagePanel, ZpColors::windowText());
+  }
   zpMessagePanel->setText(text);
   emit statusChanged(text);
 }
@@ -814,9 +819,9 @@ QColor TZPMainForm::StatusColor() const {
 
 void TZPMainForm::FlashStatus(const QString& text, int seconds) {
   if (!zpMessagePanel->isVisible()) return;
-  ZpForms::setTextColor(zpMessagePanel, ZpColors::red());
   m_flashText = text;
   ShowStatus(text);
+  ZpForms::setTextColor(zpMessagePanel, ZpColors::red());
   zpMessagePanel->repaint();
   m_flashTimer->start(seconds * 1000);
 }
