@@ -89,7 +89,7 @@ void centreOn(QWidget* w, QWidget* owner) {
   else if (QScreen* s = QGuiApplication::primaryScreen())
     area = s->geometry();
   if (!area.isValid()) return;
-  w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+  w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
 }
 
 int execModal(QDialog* form) {

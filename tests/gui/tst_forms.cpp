@@ -20,6 +20,7 @@ class TestForms : public QObject {
   void messageDialogKeys_data();
   void messageDialogKeys();
   void messageDialogShowsTheTextOnLines();
+  void messageDialogIsCentredOnItsHiddenOwner();
   void inputDialogKeys_data();
   void inputDialogKeys();
   void inputDialogTitleRules();
@@ -59,6 +60,21 @@ void TestForms::messageDialogShowsTheTextOnLines() {
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   QTest::mouseClick(dialog.CANCELButton, Qt::LeftButton);
   QCOMPARE(dialog.result(), int(TbfMessageDialog::Cancel));
+}
+
+// The start-up messages come while the main window is hidden: they are centred where it
+// stands, at DialogLeft / DialogTop, not on the screen.
+void TestForms::messageDialogIsCentredOnItsHiddenOwner() {
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DialogLeft"), 100);
+  env.setSetting(QStringLiteral("DialogTop"), 50);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(!form.isVisible());
+  TbfMessageDialog dialog(&form);
+  dialog.open();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QCOMPARE(dialog.pos(), QPoint(100 + (617 - 243) / 2, 50 + (312 - 120) / 2));
+  dialog.reject();
 }
 
 void TestForms::inputDialogKeys_data() {
