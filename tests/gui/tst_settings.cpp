@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "ZpTestEnv.h"
+#include "ZpTestFiles.h"
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "pages/mathmoney/core/InvestmentListText.h"
 #include "platform/ZpPlatform.h"
@@ -36,6 +37,7 @@ class TestSettings : public QObject {
   Q_OBJECT
  private slots:
   void loadAndSaveRoundTrip();
+  void handWrittenStringsWithCommasReadAsWritten();
   void exitSavesThePositionOfTheLastHide();
   void investmentText_data();
   void investmentText();
@@ -91,6 +93,38 @@ void TestSettings::loadAndSaveRoundTrip() {
   QCOMPARE(env.setting(QStringLiteral("fromWeightIndex")).toInt(), 5);
   QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("T, "));
   QCOMPARE(env.setting(QStringLiteral("DataDir")).toString(), env.dataDir());
+}
+
+// Commas outside quotes, as a user types them, make a list of strings of the key file's
+// value: each string value still reads as the text written, and Exit saves it whole.
+void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
+  ZpTestEnv env(false);
+  const QString dataDir = env.root() + QStringLiteral("/my data, 2024,old");
+  QDir().mkpath(QFileInfo(ZpPlatform::settingsLocation()).absolutePath());
+  ZpTestFiles::writeAll(ZpPlatform::settingsLocation(),
+                        "[General]\n"
+                        "DataDir=" +
+                            dataDir.toUtf8() +
+                            "\n"
+                            "InvestmentList=IBM, MSFT, \n"
+                            "DialogLeft=10\n"
+                            "DialogTop=20\n"
+                            "DictServer = dict.example, old:2628\n"
+                            "[Other]\n"
+                            "InvestmentList=not, this\n");
+  {
+    TZPMainForm form(TZPMainForm::Options{{}, false});
+    QCOMPARE(form.DataDir, dataDir);
+    QCOMPARE(form.mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
+    QCOMPARE(form.SettingValue(QStringLiteral("DictServer")),
+             QStringLiteral("dict.example, old:2628"));
+    QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), QPoint(10, 20));
+    form.ExitItem->trigger();
+  }
+  QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("IBM, MSFT, "));
+  TZPMainForm again(TZPMainForm::Options{{}, false});
+  QCOMPARE(again.mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
+  QCOMPARE(again.DataDir, dataDir);
 }
 
 void TestSettings::exitSavesThePositionOfTheLastHide() {
