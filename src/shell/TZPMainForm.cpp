@@ -32,6 +32,7 @@
 #include "pages/notes/NotesPage.h"
 #include "pages/places/PlacesPage.h"
 #include "platform/ZpPlatform.h"
+#include "platform/ZpSettingsDefaults.h"
 #include "shell/TbfInputDialog.h"
 #include "shell/TbfMessageDialog.h"
 #include "shell/ZpButtonPanel.h"
@@ -385,6 +386,10 @@ QString TZPMainForm::SettingValue(const QString& name) const {
 
 void TZPMainForm::LoadSettings() {
   std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
+  // No installer makes the key for each user: at a first start the program does that step.
+  if (!key && ZpSettingsDefaults::setUp().ok) key = ZpPlatform::openSettingsKey();
+  // A key that is there but cannot be read counts as missing.
+  if (key && key->status() != QSettings::NoError) key.reset();
   if (key) {
     key->setValue(QStringLiteral("ZPActive"), ZPActive);
     auto readInt = [&key](const char* name) {
@@ -457,6 +462,11 @@ void TZPMainForm::SaveSettings() {
   key->setValue(QStringLiteral("toTemperatureIndex"), toTemperatureIndex);
   key->setValue(QStringLiteral("InvestmentList"), m_mathMoney->InvestmentListText());
   key->sync();
+  if (key->status() != QSettings::NoError)
+    ShowWarningMessage(
+        QStringLiteral("ERROR: Zorvik Pad was unable to\r\nupdate the Registry on this machine."
+                       "\r\n\r\nUnable to write to ") +
+        ZpPlatform::settingsLocation());
 }
 
 void TZPMainForm::StartwithWindowsItemClick() {
