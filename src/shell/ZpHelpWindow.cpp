@@ -6,7 +6,6 @@
 #include <QUrl>
 
 #include "shell/ZpButtonPanel.h"
-#include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpModalStandIn.h"
 #include "shell/ZpShape.h"
@@ -33,7 +32,6 @@ ZpHelpWindow::ZpHelpWindow(QWidget* owner) : QTextBrowser(owner) {
   setViewportMargins(0, 0, 0, kPanelStrip);
   DoneButtonPanel =
       new ZpButtonPanel(QStringLiteral("DoneButtonPanel"), QStringLiteral("ESC = DONE"), this);
-  ZpForms::setBackground(DoneButtonPanel, ZpColors::infoBackground());
   ZpShape* shape = DoneButtonPanel->shape();
   connect(shape, &ZpShape::mousePressed, this,
           [this] { DoneButtonPanel->setOuterBevel(ZpButtonPanel::Bevel::Lowered); });
