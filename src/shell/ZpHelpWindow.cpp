@@ -1,7 +1,7 @@
 #include "shell/ZpHelpWindow.h"
 
+#include <QCloseEvent>
 #include <QFile>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QUrl>
 
@@ -74,9 +74,9 @@ void ZpHelpWindow::keyPressEvent(QKeyEvent* e) {
   QTextBrowser::keyPressEvent(e);
 }
 
-void ZpHelpWindow::hideEvent(QHideEvent* e) {
-  QTextBrowser::hideEvent(e);
-  if (!e->spontaneous() && parentWidget())
+void ZpHelpWindow::closeEvent(QCloseEvent* e) {
+  QTextBrowser::closeEvent(e);
+  if (e->isAccepted() && parentWidget())
     ZpForms::giveBackFocus(parentWidget()->window(), m_returnTo);
 }
 

@@ -24,7 +24,7 @@ class ZpHelpWindow : public QTextBrowser {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:
