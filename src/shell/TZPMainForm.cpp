@@ -490,7 +490,8 @@ void TZPMainForm::FormShow() {
   if (AtDefaultPlace()) PlaceByDefault();
   move(DialogLeft, DialogTop);
   raise();
-  activateWindow();
+  // A form open over the window keeps the keyboard (ShowAndFocus brings it forward).
+  if (!QApplication::activeModalWidget()) activateWindow();
 }
 
 void TZPMainForm::hideEvent(QHideEvent* e) {
@@ -526,12 +527,15 @@ void TZPMainForm::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
 void TZPMainForm::ShowAndFocus() {
   show();
   raise();
-  activateWindow();
-  if (QWidget* f = focusWidget()) f->setFocus();
+  // The window, blocked by the form, must not ask for the keyboard: its request would be
+  // served once it is on screen, after the form's.
   if (QWidget* form = QApplication::activeModalWidget()) {
     form->raise();
     form->activateWindow();
+    return;
   }
+  activateWindow();
+  if (QWidget* f = focusWidget()) f->setFocus();
 }
 
 void TZPMainForm::ExitItemClick() {

@@ -67,13 +67,16 @@ geometry() {  # prints "x y width height" of a window
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
     /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
-start_program() {  # $1: settings folder, $2: "fresh" for no settings key; its pid in $zp
-  mkdir -p "$1/config" "$1/data"
-  if [ "${2:-}" != fresh ]; then
-    XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" \
-      "$build/tools/setup/zp-setup" --data-dir "$1/data/zp" >/dev/null || fail "zp-setup failed"
+start_program() {  # $1: settings folder, then "fresh" for no settings key, or zp-setup options
+  local dir="$1"
+  shift
+  mkdir -p "$dir/config" "$dir/data"
+  if [ "${1:-}" != fresh ]; then
+    XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" \
+      "$build/tools/setup/zp-setup" --data-dir "$dir/data/zp" "$@" >/dev/null ||
+      fail "zp-setup failed"
   fi
-  XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" "$build/zorvikpad" >>"$work/zp.log" 2>&1 &
+  XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" "$build/zorvikpad" >>"$work/zp.log" 2>&1 &
   zp=$!
   pids+=("$zp")
 }
@@ -84,6 +87,45 @@ start_program "$work/notray"
 until_ok 100 main_visible || fail "without a tray the window did not show at start-up"
 kill "$zp"
 until_ok 50 stopped "$zp" || fail "program did not stop"
+
+# The program's windows at hand: the tray icon, the main window, the form last found.
+icon=0
+win=0
+form=0
+find_icon() {  # an embedded window of the program, of an icon's size (every window has the
+  local w iw  # embedding property)
+  for w in $(program_windows); do
+    if xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '='; then
+      viewable "$w" || continue
+      read -r _ _ iw _ < <(geometry "$w")
+      [ "$iw" -le 64 ] && icon="$w" && return 0
+    fi
+  done
+  return 1
+}
+shown_windows() {  # the program's shown windows but the icon
+  local w
+  for w in $(program_windows); do [ $((w)) != $((icon)) ] && viewable "$w" && echo "$w"; done
+}
+keep() {  # a screenshot of the screen, kept when asked for
+  [ -n "${ZP_E2E_SHOTS:-}" ] || return 0
+  mkdir -p "$ZP_E2E_SHOTS" && import -window root "$ZP_E2E_SHOTS/$mode-$1.png" 2>/dev/null
+}
+focus() { printf '%d' "$(xdotool getwindowfocus 2>/dev/null)"; }
+has_keyboard() { [ "$(focus)" = "$((win))" ]; }
+form_has_keyboard() { [ "$(focus)" = "$((form))" ]; }
+find_form() {  # a shown window of the program, $1 x $2 in size
+  local w fw fh
+  for w in $(program_windows); do
+    [ $((w)) = $((icon)) ] || [ $((w)) = $((win)) ] && continue
+    viewable "$w" || continue
+    read -r _ _ fw fh < <(geometry "$w")
+    [ "$fw" = "$1" ] && [ "$fh" = "$2" ] && form="$w" && return 0
+  done
+  return 1
+}
+form_closed() { ! viewable "$form"; }
+root="$(xwininfo -root | awk '/Window id:/{print $4}')"
 
 # 2. With a tray host at the bottom right, where the window's default place is; once without
 # a window manager and once under openbox.
@@ -102,31 +144,38 @@ trayer --edge bottom --align right --widthtype request --height 24 --SetDockType
 session_pids+=($!)
 pids+=($!)
 until_ok 100 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
+# A start-up message comes while the window is hidden (here: no data directory). It is
+# centred where the window stands; a press of the tray icon shows the window with the message
+# in front, keeping the keyboard; its answer gives the keyboard to the window.
+icon=0
+start_program "$work/nodata-$mode" --replace DataDir= --replace DialogLeft=300 \
+  --replace DialogTop=200
+until_ok 150 find_icon || fail "no tray icon"
+until_ok 50 find_form 243 120 || fail "no start-up message"
+read -r fx fy _ _ < <(geometry "$form")
+[ "$fx,$fy" = "$((300 + (617 - 243) / 2)),$((200 + (312 - 120) / 2))" ] ||
+  fail "the start-up message at $fx,$fy is not centred on the window"
+read -r ix iy iw ih < <(geometry "$icon")
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+until_ok 50 main_visible || fail "a press of the tray icon did not show the window"
+win="$(main_window)"
+until_ok 30 form_has_keyboard || fail "the start-up message lost the keyboard to the window"
+keep startup-message
+xdotool key Return
+until_ok 30 form_closed || fail "Enter did not close the start-up message"
+until_ok 30 has_keyboard || fail "after the start-up message the window has no keyboard"
+kill "$zp"
+until_ok 50 stopped "$zp" || fail "program did not stop"
+win=0
+
 run="$work/run-$mode"
 if [ "$mode" = openbox ]; then start_program "$run" fresh; else start_program "$run"; fi
+icon=0
 settings="$run/config/Brightfen/Zorvik Pad.conf"
 
-icon=""
-find_icon() {
-  local w
-  for w in $(program_windows); do
-    if xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '='; then
-      viewable "$w" && icon="$w" && return 0
-    fi
-  done
-  return 1
-}
 until_ok 150 find_icon || fail "no tray icon"
 sleep 0.5
-shown_windows() {  # the program's shown windows but the icon
-  local w
-  for w in $(program_windows); do [ $((w)) != $((icon)) ] && viewable "$w" && echo "$w"; done
-}
 [ -z "$(shown_windows)" ] || fail "a window is shown at start-up"
-keep() {  # a screenshot of the screen, kept when asked for
-  [ -n "${ZP_E2E_SHOTS:-}" ] || return 0
-  mkdir -p "$ZP_E2E_SHOTS" && import -window root "$ZP_E2E_SHOTS/$mode-$1.png" 2>/dev/null
-}
 read -r ix iy iw ih < <(geometry "$icon")
 icon_x=$((ix + iw / 2))
 icon_y=$((iy + ih / 2))
@@ -195,22 +244,6 @@ read -r dx dy _ _ < <(geometry "$win")
 
 # The small forms give the keyboard back to the window when they close; while one is up,
 # a press of the tray icon brings it to the front with the keyboard.
-focus() { printf '%d' "$(xdotool getwindowfocus 2>/dev/null)"; }
-has_keyboard() { [ "$(focus)" = "$((win))" ]; }
-form_has_keyboard() { [ "$(focus)" = "$((form))" ]; }
-form=""
-find_form() {  # a shown window of the program, $1 x $2 in size
-  local w fw fh
-  for w in $(program_windows); do
-    [ $((w)) = $((icon)) ] || [ $((w)) = $((win)) ] && continue
-    viewable "$w" || continue
-    read -r _ _ fw fh < <(geometry "$w")
-    [ "$fw" = "$1" ] && [ "$fh" = "$2" ] && form="$w" && return 0
-  done
-  return 1
-}
-form_closed() { ! viewable "$form"; }
-root="$(xwininfo -root | awk '/Window id:/{print $4}')"
 
 until_ok 30 has_keyboard || fail "the window does not have the keyboard"
 xdotool key --clearmodifiers alt+n
