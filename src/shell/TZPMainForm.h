@@ -133,7 +133,8 @@ class TZPMainForm : public QWidget {
   // Shows the window and gives it the focus (tray left press, a second start); a form open
   // over it comes to the front with it and keeps the keyboard.
   void ShowAndFocus();
-  // A press of the tray icon: the left button shows the window, the right one the menu.
+  // A press of the tray icon: the left button shows the window, the right one the menu;
+  // while a form is up, either brings the window and the form to the front.
   void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
 
   // --- components -------------------------------------------------------------------
