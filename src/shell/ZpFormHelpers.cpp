@@ -1,10 +1,13 @@
 #include "shell/ZpFormHelpers.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 #include <QWidget>
@@ -80,12 +83,35 @@ bool movedInside(const QEvent* focusEvent) {
 
 void centreOn(QWidget* w, QWidget* owner) {
   QRect area;
-  if (owner && owner->isVisible())
+  // A hidden window keeps the place it was shown at (or is to be shown at).
+  if (owner)
     area = owner->frameGeometry();
   else if (QScreen* s = QGuiApplication::primaryScreen())
     area = s->geometry();
   if (!area.isValid()) return;
-  w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+  w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+}
+
+int execModal(QDialog* form) {
+  QWidget* owner = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+  const QPointer<QWidget> focused = owner ? owner->focusWidget() : nullptr;
+  if (owner) form->setWindowModality(Qt::WindowModal);
+  const int result = form->exec();
+  if (owner) giveBackFocus(owner, focused);
+  return result;
+}
+
+void giveBackFocus(QWidget* window, QWidget* control) {
+  if (!window || !window->isVisible()) return;
+  // A form that is still open over the window (one form opened from another) comes first.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) {
+    modal->activateWindow();
+    return;
+  }
+  if (!window->focusWidget() && control && control->window() == window && control->isVisible() &&
+      control->isEnabled())
+    control->setFocus();
+  window->activateWindow();
 }
 
 }  // namespace ZpForms

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QDialog;
 class QEvent;
 class QWidget;
 class QFrame;
@@ -27,6 +28,13 @@ bool movedInside(const QEvent* focusEvent);
 inline bool isEnter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
-// Centres a top-level widget on another (or on the desktop when none).
+// Centres a top-level widget on another, shown or hidden (or on the desktop when none).
 void centreOn(QWidget* w, QWidget* owner);
+// Runs a form modally over the window that owns it. Only that window is blocked, so the
+// program's other windows (the tray icon) keep answering. When the form closes, the owner,
+// where it is shown, has the keyboard again with the focus where it was.
+int execModal(QDialog* form);
+// Makes a shown window the active one again, also where no window manager hands the
+// keyboard back, with the focus on `control` when the window has lost its own.
+void giveBackFocus(QWidget* window, QWidget* control);
 }  // namespace ZpForms
