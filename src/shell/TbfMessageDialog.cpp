@@ -10,7 +10,6 @@
 
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
-#include "shell/ZpPictures.h"
 
 namespace {
 // Whether the text, wrapped as the memo wraps it (between words, rows as tall as the font's
@@ -39,11 +38,7 @@ bool fitsWhole(const QString& text, const QFont& font, const QSize& area) {
 }  // namespace
 
 TbfMessageDialog::TbfMessageDialog(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
-  setObjectName(QStringLiteral("bfMessageDialog"));
-  setWindowTitle(QStringLiteral("Think It Over!"));
-  setFixedSize(243, 120);
-  ZpForms::setBackground(this, ZpColors::navy());
-  setFont(ZpForms::msSansSerif());
+  ZpForms::setUpDialog(this, QStringLiteral("bfMessageDialog"), QStringLiteral("Think It Over!"), QSize(243, 120));
 
   HiddenEdit = new QLineEdit(QStringLiteral("HiddenEdit"), this);
   HiddenEdit->setObjectName(QStringLiteral("HiddenEdit"));
@@ -52,11 +47,7 @@ TbfMessageDialog::TbfMessageDialog(QWidget* owner) : QDialog(owner, Qt::Frameles
 
   Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 237, 114));
 
-  Image1 = new QLabel(Panel1);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(8, 8, 79, 73);
-  Image1->setPixmap(ZpPictures::dialogPicture());
-  Image1->setScaledContents(true);
+  Image1 = ZpForms::dialogImage(Panel1);
 
   MessageMemo = new QPlainTextEdit(Panel1);
   MessageMemo->setObjectName(QStringLiteral("MessageMemo"));

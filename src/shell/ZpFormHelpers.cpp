@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include "shell/ZpColors.h"
+#include "shell/ZpPictures.h"
 
 namespace ZpForms {
 
@@ -63,6 +65,34 @@ QFrame* infoPanel(QWidget* parent, const QString& name, const QRect& geometry) {
   panel->setLineWidth(1);
   setBackground(panel, ZpColors::infoBackground());
   return panel;
+}
+
+void setUpDialog(QDialog* form, const QString& name, const QString& caption, const QSize& size) {
+  form->setObjectName(name);
+  form->setWindowTitle(caption);
+  form->setFixedSize(size);
+  setBackground(form, ZpColors::navy());
+  form->setFont(msSansSerif());
+}
+
+QLabel* dialogImage(QWidget* panel) {
+  auto* image = new QLabel(panel);
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setGeometry(8, 8, 79, 73);
+  image->setPixmap(ZpPictures::dialogPicture());
+  image->setScaledContents(true);
+  return image;
+}
+
+QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  QFont bold = parent->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
 }
 
 QToolButton* speedButton(QWidget* parent, const QString& name, const QString& text,

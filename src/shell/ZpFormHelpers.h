@@ -8,6 +8,8 @@ class QDialog;
 class QEvent;
 class QWidget;
 class QFrame;
+class QLabel;
+class QSize;
 class QToolButton;
 
 // Small pieces shared by the program's forms.
@@ -19,6 +21,12 @@ void setBase(QWidget* w, const QColor& c);
 void setTextColor(QWidget* w, const QColor& c);
 // A panel on the info-background colour with a single border of width 1, no bevel.
 QFrame* infoPanel(QWidget* parent, const QString& name, const QRect& geometry);
+// The look the program's dialogs share: borderless, of a fixed size, navy, "MS Sans Serif".
+void setUpDialog(QDialog* form, const QString& name, const QString& caption, const QSize& size);
+// The dialogs' picture at the left of their panel.
+QLabel* dialogImage(QWidget* panel);
+// A bold label whose size follows its text.
+QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text, int left, int top);
 QToolButton* speedButton(QWidget* parent, const QString& name, const QString& text,
                          const QRect& geometry);
 // A focus event of a move inside the window, not of a window switch, a modal dialog or a
