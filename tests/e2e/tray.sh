@@ -16,48 +16,20 @@ for tool in Xvfb trayer openbox xdotool xwininfo xprop import compare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../common/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../common/xsession.sh"
 mode=""
-fail() {
-  echo "FAIL${mode:+ ($mode)}: $*"
+report() {
   echo "--- windows"
   xwininfo -root -tree 2>&1 | grep -iE 'zorvik|zpw|panel|trayer'
-  echo "--- program output"
-  cat "$work/zp.log" 2>/dev/null
-  exit 1
-}
-# waits up to $1 tenths of a second for the command that follows to succeed
-until_ok() {
-  local n=$1
-  shift
-  for ((i = 0; i < n; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-until_ok 100 test -s "$work/displayfd" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export QT_QPA_PLATFORM=xcb
-unset XDG_RUNTIME_DIR
+start_display
 echo "display $DISPLAY"
 
 # The program's windows (xdotool's own search misses embedded windows).
 program_windows() { xwininfo -root -tree | awk '/\("zorvikpad" /{print $1}'; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
-main_window() { xwininfo -root -tree | awk '/"zpw": \("zorvikpad" /{print $1; exit}'; }
 main_visible() {
   local w
   w="$(main_window)"
