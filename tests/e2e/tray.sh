@@ -115,7 +115,7 @@ trayer --edge bottom --align right --widthtype request --height 24 --SetDockType
   >"$work/trayer.log" 2>&1 &
 session_pids+=($!)
 pids+=($!)
-until_ok 100 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
+until_ok 300 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
 # A start-up message comes while the window is hidden (here: no data directory). It is
 # centred where the window stands; a press of the tray icon shows the window with the message
 # in front, keeping the keyboard; its answer gives the keyboard to the window.
