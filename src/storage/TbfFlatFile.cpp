@@ -9,6 +9,7 @@
 #include <QVector>
 #include <list>
 
+#include "common/ZpFileNames.h"
 #include "common/ZpText.h"
 
 TbfWriteError::TbfWriteError(const QString& fileName)
@@ -280,7 +281,8 @@ void save(const QString& fileName, const Profile& p) {
 
 }  // namespace
 
-TbfFlatFile::TbfFlatFile(const QString& name) : m_fileName(fxfName(name)) {}
+TbfFlatFile::TbfFlatFile(const QString& name)
+    : m_fileName(ZpFileNames::matchingFile(fxfName(name))) {}
 
 QString TbfFlatFile::fxfName(const QString& name) {
   const qsizetype sep =

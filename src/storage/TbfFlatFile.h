@@ -23,7 +23,9 @@ class TbfIoError : public std::runtime_error {
 // whole and atomically, so the file on disk is always either the old or the new one.
 class TbfFlatFile {
  public:
-  explicit TbfFlatFile(const QString& name);  // applies the file-name rule (".FXF")
+  // Applies the file-name rule (".FXF"); an existing file of that name in other letter case
+  // is the one used.
+  explicit TbfFlatFile(const QString& name);
   QString fileName() const;
   bool RecordExists(const QString& record) const;
   int LineCount(const QString& record) const;
