@@ -2,6 +2,7 @@
 // their keys, focus rules and saved selections.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@ class MoneyGroupsTest : public QObject {
   void cleanupTestCase();
   void init();
   void currencyLists();
+  void groupCaptionsSitOnTheFrameLine();
   void amountField_data();
   void amountField();
   void leavingAnEmptyAmount();
@@ -86,6 +88,30 @@ void MoneyGroupsTest::currencyLists() {
   QVERIFY(from->view()->height() <= 13 * from->view()->sizeHintForRow(0));
   from->hidePopup();
   QTRY_VERIFY(!from->view()->isVisible());
+}
+
+// Every group box of the window: the frame's top line runs through the middle of the
+// caption, not below it through the controls of the group.
+void MoneyGroupsTest::groupCaptionsSitOnTheFrameLine() {
+  const QList<QGroupBox*> boxes = m_form->findChildren<QGroupBox*>();
+  QCOMPARE(boxes.size(), 7);
+  for (QGroupBox* box : boxes) {
+    const QImage image = box->grab().toImage();
+    const QFontMetrics fm(box->font());
+    const int x = box->width() - 4;  // right of the caption, clear of the controls
+    const QColor background = image.pixelColor(x, 0);
+    int line = 0;
+    while (line < image.height() && image.pixelColor(x, line) == background) ++line;
+    QVERIFY2(
+        qAbs(line - fm.height() / 2) <= 1,
+        qPrintable(box->objectName() + QStringLiteral(": top line at y ") + QString::number(line)));
+    const QRect caption(8, 0, fm.horizontalAdvance(box->title()), fm.height());
+    bool drawn = false;
+    for (int y = caption.top(); y <= caption.bottom() && !drawn; ++y)
+      for (int cx = caption.left(); cx <= caption.right() && !drawn; ++cx)
+        drawn = image.pixelColor(cx, y) != background;
+    QVERIFY2(drawn, qPrintable(box->objectName() + QStringLiteral(": no caption")));
+  }
 }
 
 void MoneyGroupsTest::amountField_data() {

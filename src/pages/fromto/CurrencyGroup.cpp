@@ -17,7 +17,7 @@
 #include "shell/ZpHost.h"
 
 CurrencyGroup::CurrencyGroup(ZpHost* form, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Currency: "), parent), m_form(form) {
+    : ZpGroupBox(QStringLiteral(" Currency: "), parent), m_form(form) {
   setObjectName(QStringLiteral("zpCurrencyGroupBox"));
   setGeometry(8, 0, 545, 50);
   zpInitialCurrencyValue = new QLineEdit(QStringLiteral("1"), this);

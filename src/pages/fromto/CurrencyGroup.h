@@ -1,5 +1,5 @@
 #pragma once
-#include <QGroupBox>
+#include "shell/ZpGroupBox.h"
 
 class QComboBox;
 class QLabel;
@@ -8,7 +8,7 @@ class ZpHost;
 
 // The Currency group of the From / To page: an amount converted between two currencies at
 // the rate of the CurrencyConvertor service.
-class CurrencyGroup : public QGroupBox {
+class CurrencyGroup : public ZpGroupBox {
   Q_OBJECT
  public:
   CurrencyGroup(ZpHost* form, QWidget* parent);

@@ -10,7 +10,7 @@
 using UnitConversion::Measure;
 
 MeasureGroup::MeasureGroup(ZpHost* form, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Measure: "), parent), m_form(form) {
+    : ZpGroupBox(QStringLiteral(" Measure: "), parent), m_form(form) {
   setObjectName(QStringLiteral("zpMeasureGroupBox"));
   setGeometry(8, 193, 545, 70);
   // Two rows of two: distance and weight above, volume and temperature below.

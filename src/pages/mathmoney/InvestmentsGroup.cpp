@@ -13,7 +13,7 @@
 #include "shell/ZpListBoxMouse.h"
 
 InvestmentsGroup::InvestmentsGroup(ZpHost* form, QPlainTextEdit* quotes, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Investments: "), parent), m_form(form), m_quotes(quotes) {
+    : ZpGroupBox(QStringLiteral(" Investments: "), parent), m_form(form), m_quotes(quotes) {
   setObjectName(QStringLiteral("zpInvestmentsGroupBox"));
   setGeometry(5, 0, 135, 263);
   zpInvestmentEdit = new QLineEdit(this);

@@ -1,7 +1,6 @@
 #include "pages/places/PlacesPage.h"
 
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "common/ZpCountries.h"
 #include "common/ZpStateCodes.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpGroupBox.h"
 #include "shell/ZpHost.h"
 #include "shell/tasks/ZpTaskMemo.h"
 
@@ -69,13 +69,13 @@ void keepEnabledColours(QWidget* w) {
 
 PlacesPage::PlacesPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("PlacesPanel"), QPoint(8, 200), parent) {
-  zpLocationsGroupBox = new QGroupBox(QStringLiteral(" Locations:"), this);
+  zpLocationsGroupBox = new ZpGroupBox(QStringLiteral(" Locations:"), this);
   zpLocationsGroupBox->setObjectName(QStringLiteral("zpLocationsGroupBox"));
   zpLocationsGroupBox->setGeometry(5, 0, 139, 155);
   LocationsTreeView =
       makeTree(zpLocationsGroupBox, QStringLiteral("LocationsTreeView"), QRect(4, 17, 129, 131));
 
-  zpOtherInfoGroupBox = new QGroupBox(QStringLiteral(" Global Info: "), this);
+  zpOtherInfoGroupBox = new ZpGroupBox(QStringLiteral(" Global Info: "), this);
   zpOtherInfoGroupBox->setObjectName(QStringLiteral("zpOtherInfoGroupBox"));
   zpOtherInfoGroupBox->setGeometry(5, 157, 139, 106);
   GlobalInfoTreeView =
