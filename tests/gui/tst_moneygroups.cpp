@@ -25,6 +25,8 @@ class MoneyGroupsTest : public QObject {
   void init();
   void currencyLists();
   void groupCaptionsSitOnTheFrameLine();
+  void resultLineShowsWhole_data();
+  void resultLineShowsWhole();
   void amountField_data();
   void amountField();
   void leavingAnEmptyAmount();
@@ -88,6 +90,24 @@ void MoneyGroupsTest::currencyLists() {
   QVERIFY(from->view()->height() <= 13 * from->view()->sizeHintForRow(0));
   from->hidePopup();
   QTRY_VERIFY(!from->view()->isVisible());
+  // Each open list is as wide as its longest name; the closed box names its item in full in
+  // its tool tip, as it may be too narrow for it.
+  for (QComboBox* c : {m_cur->zpFromCurrencyComboBox, m_cur->zpToCurrencyComboBox}) {
+    const QFontMetrics fm(c->view()->font());
+    int widest = 0;
+    for (int i = 0; i < c->count(); ++i)
+      widest = qMax(widest, fm.horizontalAdvance(c->itemText(i)));
+    c->showPopup();
+    QTRY_VERIFY(c->view()->isVisible());
+    QVERIFY2(c->view()->viewport()->width() >= widest + 8,
+             qPrintable(QStringLiteral("%1 < %2").arg(c->view()->viewport()->width()).arg(widest)));
+    c->hidePopup();
+    QTRY_VERIFY(!c->view()->isVisible());
+    c->setCurrentIndex(129);
+    QCOMPARE(c->toolTip(), QStringLiteral("TURKEY LIRA"));
+  }
+  m_cur->zpFromCurrencyComboBox->setCurrentIndex(139);
+  m_cur->zpToCurrencyComboBox->setCurrentIndex(42);
 }
 
 // Every group box of the window: the frame's top line runs through the middle of the
@@ -112,6 +132,41 @@ void MoneyGroupsTest::groupCaptionsSitOnTheFrameLine() {
         drawn = image.pixelColor(cx, y) != background;
     QVERIFY2(drawn, qPrintable(box->objectName() + QStringLiteral(": no caption")));
   }
+}
+
+void MoneyGroupsTest::resultLineShowsWhole_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<bool>("whole");
+  QTest::newRow("short: one line") << "100 U.S. DOLLAR = 73.45 EURO" << 1 << true;
+  QTest::newRow("long: the amount on a second line")
+      << "9999 NEW ZEALAND DOLLAR = 48745.125 HONG KONG DOLLAR" << 2 << true;
+  QTest::newRow("longest names") << "9999 TRINIDAD&TOBAGO DOLLAR = 25396.46 SOLOMON ISLANDS DOLLAR"
+                                 << 2 << true;
+  QTest::newRow("too long even so: the tool tip")
+      << "1 TRINIDAD&TOBAGO DOLLAR = 1.23456789012345E-5 FALKLAND ISLANDS POUND" << 2 << false;
+}
+
+void MoneyGroupsTest::resultLineShowsWhole() {
+  QFETCH(QString, line);
+  QFETCH(int, rows);
+  QFETCH(bool, whole);
+  QLabel* result = m_cur->zpCurrencyResult;
+  m_cur->ShowCurrencyResult(line);
+  const QStringList shown = result->text().split('\n');
+  QCOMPARE(shown.size(), rows);
+  QCOMPARE(shown.join(' '), line);
+  const QFontMetrics fm(result->font());
+  bool fits = fm.height() * rows <= result->contentsRect().height();
+  for (const QString& l : shown)
+    fits = fits && fm.horizontalAdvance(l) < result->contentsRect().width();
+  QCOMPARE(fits, whole);
+  QVERIFY(fm.height() >= 8);
+  // The tool tip, which covers the rate time, only where the box cannot show the line.
+  QCOMPARE(result->toolTip(), whole ? QString() : line);
+  m_form->FromToItemClick();
+  QCOMPARE(result->text(), QString());
+  QCOMPARE(result->toolTip(), QString());
 }
 
 void MoneyGroupsTest::amountField_data() {

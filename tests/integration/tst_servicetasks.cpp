@@ -198,12 +198,10 @@ void ServiceTasksTest::currency() {
   g->zpToCurrencyComboBox->setCurrentIndex(to);
   m_form->ShowStatus(QStringLiteral("old"));
   g->StartCurrencyConversion();
-  QCOMPARE(g->zpCurrencyResult->text(), caption);
+  // Whole in the field, on two lines where one would be too small to read.
+  QCOMPARE(g->zpCurrencyResult->text().replace('\n', ' '), caption);
   QVERIFY(g->zpCurrencyResult->isVisibleTo(g));
-  QCOMPARE(g->zpCurrencyResult->toolTip(), caption);
-  if (caption.size() < 40)  // readable in the field, in a smaller font where needed
-    QVERIFY(QFontMetrics(g->zpCurrencyResult->font()).horizontalAdvance(caption) <
-            g->zpCurrencyResult->contentsRect().width());
+  QCOMPARE(g->zpCurrencyResult->toolTip(), QString());
   QCOMPARE(g->zpCurrencyResultDate->text(),
            ZpDates::format(QDateTime(QDate(2026, 12, 24), QTime(15, 5)),
                            QStringLiteral("mm/dd/yy  h:nn am/pm")));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "pages/fromto/ZpEntryFieldFilter.h"
+#include "pages/fromto/ZpFitText.h"
 #include "shell/ZpHost.h"
 
 using UnitConversion::Measure;
@@ -112,8 +113,11 @@ void MeasureGroup::Convert(const Row& row) {
   const int from = row.from->currentIndex();
   const int to = row.to->currentIndex();
   if (from < 0 || to < 0) return;
-  row.result->setText(UnitConversion::resultText(
-      row.measure, UnitConversion::convert(row.measure, from, to, value)));
+  const QString text = UnitConversion::resultText(
+      row.measure, UnitConversion::convert(row.measure, from, to, value));
+  // A long result shows in a smaller font rather than lose its leading digits.
+  row.result->setFont(ZpFitText::fitting(font(), {text}, row.result->contentsRect().size()));
+  row.result->setText(text);
 }
 
 void MeasureGroup::PrepareOpen() {
