@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "ZpTestEnv.h"
@@ -16,6 +19,7 @@
 #include "pages/mathmoney/InvestmentsGroup.h"
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "shell/TZPMainForm.h"
+#include "shell/tasks/ZpTaskData.h"
 
 class MoneyGroupsTest : public QObject {
   Q_OBJECT
@@ -37,6 +41,7 @@ class MoneyGroupsTest : public QObject {
   void investmentFocusAndStatus();
   void deletingSymbols();
   void savedList();
+  void oneRowPerQuote();
 
  private:
   ZpTestEnv* m_env = nullptr;
@@ -351,6 +356,22 @@ void MoneyGroupsTest::savedList() {
   QCOMPARE(list->item(0)->text(), QStringLiteral("IBM"));
   QCOMPARE(list->item(1)->text(), QStringLiteral("MSFT"));
   QCOMPARE(m_form->mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
+}
+
+void MoneyGroupsTest::oneRowPerQuote() {
+  m_form->MiscellaneousItemClick();
+  QPlainTextEdit* memo = m_form->mathMoneyPage()->zpMiscellaneousMemo;
+  MathMoneyPage* page = m_form->mathMoneyPage();
+  page->ShowTaskResult({ZpTaskResult::Cleared});
+  page->ShowTaskResult({ZpTaskResult::LinesAdded, {"MSFT\t415.20\t12/23/2026\t4:00pm\t-0.31%"}});
+  page->ShowTaskResult({ZpTaskResult::LinesAdded, {"XYZQ\tError: no listing for XYZQ"}});
+  page->ShowTaskResult({ZpTaskResult::CaretToStart});
+  QCOMPARE(memo->blockCount(), 2);
+  for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+    QCOMPARE(b.layout()->lineCount(), 1);
+  // What lies beyond the right edge is in reach.
+  QTRY_VERIFY(memo->horizontalScrollBar()->maximum() > 0);
+  QCOMPARE(memo->horizontalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(MoneyGroupsTest)
