@@ -39,7 +39,28 @@ QTreeWidget* makeTree(QWidget* parent, const QString& name, const QRect& geometr
   tree->setIndentation(19);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The one column is as wide as its widest node: a long name scrolls sideways, never cut.
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   return tree;
+}
+
+// The current node of a collapsed branch moves to the node that stays in view, so that
+// Enter acts only on what is shown.
+void keepCurrentInView(QTreeWidget* tree, QTreeWidgetItem* collapsed) {
+  QTreeWidgetItem* current = tree->currentItem();
+  for (QTreeWidgetItem* up = current ? current->parent() : nullptr; up; up = up->parent())
+    if (up == collapsed) {
+      tree->setCurrentItem(collapsed);
+      return;
+    }
+}
+
+void currentToTopLevel(QTreeWidget* tree) {
+  QTreeWidgetItem* top = tree->currentItem();
+  if (!top || !top->parent()) return;
+  while (top->parent()) top = top->parent();
+  tree->setCurrentItem(top);
 }
 
 // The arrow keeps its navy picture while the frame around it is disabled; a QLabel would
@@ -103,6 +124,7 @@ PlacesPage::PlacesPage(ZpHost* form, QWidget* parent)
   zpPlacesMemo->setReadOnly(true);
   zpPlacesMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   zpPlacesMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  zpPlacesMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont courier(QStringLiteral("Courier New"));
   courier.setPointSize(8);
   courier.setStyleHint(QFont::TypeWriter);
@@ -117,6 +139,8 @@ PlacesPage::PlacesPage(ZpHost* form, QWidget* parent)
   GlobalInfoTreeView->installEventFilter(this);
   connect(LocationsTreeView, &QTreeWidget::itemCollapsed, this,
           &PlacesPage::LocationsTreeViewCollapsed);
+  connect(GlobalInfoTreeView, &QTreeWidget::itemCollapsed, this,
+          [this](QTreeWidgetItem* node) { keepCurrentInView(GlobalInfoTreeView, node); });
 }
 
 void PlacesPage::BuildCountryTree() {
@@ -142,7 +166,9 @@ void PlacesPage::SortLocations() {
 }
 
 void PlacesPage::LocationsTreeViewCollapsed(QTreeWidgetItem* node) {
-  if (node && node->parent() && node->parent()->text(0) == QLatin1String("United States"))
+  if (!node) return;
+  keepCurrentInView(LocationsTreeView, node);
+  if (node->parent() && node->parent()->text(0) == QLatin1String("United States"))
     qDeleteAll(node->takeChildren());
 }
 
@@ -154,6 +180,8 @@ void PlacesPage::CollapseAll() {
   }
   LocationsTreeView->collapseAll();
   GlobalInfoTreeView->collapseAll();
+  currentToTopLevel(LocationsTreeView);
+  currentToTopLevel(GlobalInfoTreeView);
 }
 
 bool PlacesPage::PlacesViewExpanded() const {
