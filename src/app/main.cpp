@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "shell/TZPMainForm.h"
+#include "shell/ZpScrollBarStyle.h"
 
 namespace {
 // One instance per user and settings folder: a second start asks the running one to show
@@ -38,6 +39,7 @@ void quitWhenIdleIfAsked() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the window is hidden most of the time
+  ZpScrollBarStyle::install();
   // No display name: Qt would append it to the caption, which must stay "zpw".
   QApplication::setApplicationName(QStringLiteral("Zorvik Pad"));
   QApplication::setOrganizationName(QStringLiteral("Brightfen"));

@@ -11,6 +11,8 @@
 #include "common/TaskRequest.h"
 #include "pages/places/PlacesPage.h"
 #include "shell/TZPMainForm.h"
+#include "shell/ZpScrollBarStyle.h"
+#include "shell/tasks/ZpTaskData.h"
 
 namespace {
 QTreeWidgetItem* find(QTreeWidget* tree, const QString& text) {
@@ -34,6 +36,7 @@ class PlacesPageTest : public QObject {
   void longNamesShowWhole();
   void wideAndNarrowView();
   void memoFocusRules();
+  void houseMembersShowFromTheTop();
 
  private:
   ZpTestEnv* m_env = nullptr;
@@ -305,6 +308,29 @@ void PlacesPageTest::memoFocusRules() {
   QCOMPARE(memo->toPlainText(), QString());
   QCOMPARE(m_form->StatusText(), QString());
   QVERIFY(!m_page->FramePanel->isEnabled());
+}
+
+// The members list fills the memo from its first line, and its scroll bar shows that: the
+// thumb, the darker part of the bar, at the top.
+void PlacesPageTest::houseMembersShowFromTheTop() {
+  ZpScrollBarStyle::install();
+  QPlainTextEdit* memo = m_page->zpPlacesMemo;
+  m_page->FramePanel->setEnabled(true);
+  ZpTaskResult members{ZpTaskResult::LinesAdded};
+  for (int i = 0; i < 20; ++i) members.lines << QStringLiteral("member line %1").arg(i);
+  m_page->ShowTaskResult({ZpTaskResult::Cleared});
+  m_page->ShowTaskResult(members);
+  m_page->ShowTaskResult({ZpTaskResult::CaretToStart});
+  QScrollBar* bar = memo->verticalScrollBar();
+  QTRY_VERIFY(bar->maximum() > 0);
+  QCOMPARE(bar->value(), 0);
+  const QImage image = bar->grab().toImage();
+  const auto lightness = [&image](int y) {
+    return image.pixelColor(image.width() / 2, y).lightness();
+  };
+  QVERIFY2(lightness(image.height() / 4) < lightness(image.height() - image.width() - 4),
+           "the thumb does not stand out at the top");
+  memo->clear();
 }
 
 QTEST_MAIN(PlacesPageTest)
