@@ -23,6 +23,7 @@
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "common/ZpDefaults.h"
+#include "common/ZpFileNames.h"
 #include "pages/calendar/CalendarPage.h"
 #include "pages/contacts/ContactsPage.h"
 #include "pages/elephants/ElephantsPage.h"
@@ -381,8 +382,10 @@ void TZPMainForm::OpenDataFolder() {
 }
 
 void TZPMainForm::ImportContacts() {
-  const QString path = QDir(DataDir).filePath(QStringLiteral("zpContacts.csv"));
-  if (DataDir.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (DataDir.isEmpty()) return;
+  const QString path =
+      ZpFileNames::matchingFile(QDir(DataDir).filePath(QStringLiteral("zpContacts.csv")));
+  if (!QFileInfo(path).isFile()) return;
   m_contacts->LoadContacts(path);
   ContactsLoaded = true;
   zpElephantsButton->lower();
