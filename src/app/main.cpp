@@ -6,6 +6,7 @@
 #include "platform/ZpPlatform.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpPictures.h"
+#include "shell/ZpScrollBarStyle.h"
 
 namespace {
 bool askRunningInstance(const QString& name) {
@@ -22,6 +23,7 @@ bool askRunningInstance(const QString& name) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the window is hidden most of the time
+  ZpScrollBarStyle::install();
   // No display name: Qt would append it to the caption, which must stay "zpw".
   QApplication::setApplicationName(QStringLiteral("Zorvik Pad"));
   QApplication::setOrganizationName(QStringLiteral("Brightfen"));

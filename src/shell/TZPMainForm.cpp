@@ -23,6 +23,7 @@
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "common/ZpDefaults.h"
+#include "common/ZpFileNames.h"
 #include "pages/calendar/CalendarPage.h"
 #include "pages/contacts/ContactsPage.h"
 #include "pages/elephants/ElephantsPage.h"
@@ -32,6 +33,7 @@
 #include "pages/notes/NotesPage.h"
 #include "pages/places/PlacesPage.h"
 #include "platform/ZpPlatform.h"
+#include "platform/ZpSettingsDefaults.h"
 #include "shell/TbfInputDialog.h"
 #include "shell/TbfMessageDialog.h"
 #include "shell/ZpAccessibility.h"
@@ -377,15 +379,7 @@ void TZPMainForm::FormCreate(const Options& options) {
     // Created even when no tray host runs yet: the icon docks when one appears.
     TrayIcon = new QSystemTrayIcon(ZpPictures::programIcon(), this);
     TrayIcon->setToolTip(QStringLiteral("Zorvik Pad"));
-    connect(TrayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-              if (reason == QSystemTrayIcon::Trigger) {
-                ShowAndFocus();
-              } else if (reason == QSystemTrayIcon::Context) {
-                if (isVisible()) activateWindow();
-                ZPPopupMenu->popup(QCursor::pos());
-              }
-            });
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TZPMainForm::TrayIconActivated);
     TrayIcon->show();
   }
 
@@ -444,8 +438,10 @@ void TZPMainForm::OpenDataFolder() {
 }
 
 void TZPMainForm::ImportContacts() {
-  const QString path = QDir(DataDir).filePath(QStringLiteral("zpContacts.csv"));
-  if (DataDir.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (DataDir.isEmpty()) return;
+  const QString path =
+      ZpFileNames::matchingFile(QDir(DataDir).filePath(QStringLiteral("zpContacts.csv")));
+  if (!QFileInfo(path).isFile()) return;
   m_contacts->LoadContacts(path);
   ContactsLoaded = true;
   zpElephantsButton->lower();
@@ -501,6 +497,10 @@ int TZPMainForm::BackupDays() const {
 
 void TZPMainForm::LoadSettings() {
   std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
+  // No installer makes the key for each user: at a first start the program does that step.
+  if (!key && ZpSettingsDefaults::setUp().ok) key = ZpPlatform::openSettingsKey();
+  // A key that is there but cannot be read counts as missing.
+  if (key && key->status() != QSettings::NoError) key.reset();
   if (key) {
     key->setValue(QStringLiteral("ZPActive"), ZPActive);
     auto readInt = [&key](const char* name) {
@@ -576,6 +576,11 @@ void TZPMainForm::SaveSettings() {
   key->setValue(QStringLiteral("toTemperatureIndex"), toTemperatureIndex);
   key->setValue(QStringLiteral("InvestmentList"), m_mathMoney->InvestmentListText());
   key->sync();
+  if (key->status() != QSettings::NoError)
+    ShowWarningMessage(
+        QStringLiteral("ERROR: Zorvik Pad was unable to\r\nupdate the Registry on this machine."
+                       "\r\n\r\nUnable to write to ") +
+        ZpPlatform::settingsLocation());
 }
 
 void TZPMainForm::StartwithWindowsItemClick() {
@@ -599,7 +604,8 @@ void TZPMainForm::FormShow() {
   if (AtDefaultPlace()) PlaceByDefault();
   move(DialogLeft, DialogTop);
   raise();
-  activateWindow();
+  // A form open over the window keeps the keyboard (ShowAndFocus brings it forward).
+  if (!QApplication::activeModalWidget()) activateWindow();
 }
 
 void TZPMainForm::hideEvent(QHideEvent* e) {
@@ -620,9 +626,28 @@ void TZPMainForm::FormHide() {
     if (auto* combo = findChild<QComboBox*>(names[i])) *values[i] = combo->currentIndex();
 }
 
+void TZPMainForm::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
+  // While a form is up, the menu's pages and Exit would act behind it: either button brings
+  // the window and the form to the front instead.
+  const bool formUp = QApplication::activeModalWidget();
+  if (reason == QSystemTrayIcon::Trigger || (formUp && reason == QSystemTrayIcon::Context)) {
+    ShowAndFocus();
+  } else if (reason == QSystemTrayIcon::Context) {
+    if (isVisible()) activateWindow();
+    ZPPopupMenu->popup(QCursor::pos());
+  }
+}
+
 void TZPMainForm::ShowAndFocus() {
   show();
   raise();
+  // The window, blocked by the form, must not ask for the keyboard: its request would be
+  // served once it is on screen, after the form's.
+  if (QWidget* form = QApplication::activeModalWidget()) {
+    form->raise();
+    form->activateWindow();
+    return;
+  }
   activateWindow();
   if (QWidget* f = focusWidget()) f->setFocus();
 }
@@ -932,6 +957,11 @@ bool TZPMainForm::ButtonEnabled(ZpButtonPanel* panel) const {
 }
 
 void TZPMainForm::ShowStatus(const QString& text) {
+  // A text that replaces a flashed one is not red, though the flash's time has not run out.
+  if (m_flashTimer->isActive()) {
+    m_flashTimer->stop();
+    ZpForms::setTextColor(zpMessagePanel, ZpColors::windowText());
+  }
   zpMessagePanel->setText(text);
   emit statusChanged(text);
 }
@@ -946,9 +976,9 @@ QColor TZPMainForm::StatusColor() const {
 
 void TZPMainForm::FlashStatus(const QString& text, int seconds) {
   if (!zpMessagePanel->isVisible()) return;
-  ZpForms::setTextColor(zpMessagePanel, ZpColors::red());
   m_flashText = text;
   ShowStatus(text);
+  ZpForms::setTextColor(zpMessagePanel, ZpColors::red());
   zpMessagePanel->repaint();
   m_flashTimer->start(seconds * 1000);
 }
@@ -963,7 +993,7 @@ bool TZPMainForm::ConfirmMessage(const QString& text) {
   }
   TbfMessageDialog dialog(this);
   dialog.setMessage(text);
-  return dialog.exec() == TbfMessageDialog::OK;
+  return ZpForms::execModal(&dialog) == TbfMessageDialog::OK;
 }
 
 QString TZPMainForm::AskNoteTitle(const QString& suggested) {
@@ -974,7 +1004,7 @@ QString TZPMainForm::AskNoteTitle(const QString& suggested) {
   }
   TbfInputDialog dialog(this);
   if (!suggested.isEmpty()) dialog.setText(suggested);
-  if (dialog.exec() != TbfInputDialog::OK) return QString();
+  if (ZpForms::execModal(&dialog) != TbfInputDialog::OK) return QString();
   return trimBlanksAndControls(dialog.text());
 }
 
@@ -983,7 +1013,8 @@ void TZPMainForm::ShowErrorMessage(const QString& text) {
     ZpModalStandIn::record(text);
     return;
   }
-  QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Zorvik Pad"), text);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorvik Pad"), text, QMessageBox::Ok, this);
+  ZpForms::execModal(&box);
 }
 
 void TZPMainForm::ShowWarningMessage(const QString& text) {
@@ -993,7 +1024,8 @@ void TZPMainForm::ShowWarningMessage(const QString& text) {
   }
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QMessageBox::warning(isVisible() ? this : nullptr, QStringLiteral("Zorvik Pad"), shown);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Zorvik Pad"), shown, QMessageBox::Ok, this);
+  ZpForms::execModal(&box);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1017,9 +1049,7 @@ void TZPMainForm::ShowTaskDialog(QWidget* reference) {
     const int y = ZPMainPanel->y() + reference->y() + (reference->height() - dialog.height()) / 2;
     dialog.move(mapToGlobal(QPoint(x, y)));
   }
-  dialog.exec();
-  // Without a window manager to do it, the main window would not get the keyboard back.
-  if (isVisible()) activateWindow();
+  ZpForms::execModal(&dialog);
 }
 
 void TZPMainForm::RunDictTask(const QString& command, const QString& word, const QString& database,

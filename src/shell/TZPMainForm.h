@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -15,7 +16,6 @@
 #include "shell/ZpHost.h"
 
 class QMenu;
-class QSystemTrayIcon;
 class TbfFlatFile;
 class ZpButtonPanel;
 class ZpPage;
@@ -128,8 +128,12 @@ class TZPMainForm : public QWidget, public ZpHost {
   // Lists the backup copies and brings back the chosen one.
   void RestoreItemClick();
   void ExitItemClick();
-  // Shows the window and gives it the focus (tray left press, a second start).
+  // Shows the window and gives it the focus (tray left press, a second start); a form open
+  // over it comes to the front with it and keeps the keyboard.
   void ShowAndFocus();
+  // A press of the tray icon: the left button shows the window, the right one the menu;
+  // while a form is up, either brings the window and the form to the front.
+  void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
 
   // --- components -------------------------------------------------------------------
   ZpShape* zpMainFormShape;

@@ -5,6 +5,7 @@
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
 #include "shell/TzpRestoreForm.h"
+#include "shell/ZpFormHelpers.h"
 #include "shell/ZpModalStandIn.h"
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpDataFolder.h"
@@ -33,8 +34,7 @@ int TZPMainForm::AskRestoreCopy(const QStringList& copies) {
   }
   TzpRestoreForm form(this);
   form.setCopies(copies);
-  const int result = form.exec();
-  if (isVisible()) activateWindow();
+  const int result = ZpForms::execModal(&form);
   return result == TzpRestoreForm::OK ? form.chosen() : -1;
 }
 

@@ -104,7 +104,7 @@ int TzpPopUpForm::showModal() {
     }
     return QDialog::Rejected;
   }
-  return exec();
+  return ZpForms::execModal(this);
 }
 
 void TzpPopUpForm::Shape3MouseDown() {

@@ -6,31 +6,15 @@
 #include <QToolButton>
 
 #include "shell/ZpAccessibility.h"
-#include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
-#include "shell/ZpPictures.h"
 
 TzpRestoreForm::TzpRestoreForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
-  setObjectName(QStringLiteral("zpRestoreForm"));
-  setWindowTitle(QStringLiteral("Restore"));
-  setFixedSize(420, 190);
-  ZpForms::setBackground(this, ZpColors::navy());
-  setFont(ZpForms::msSansSerif());
+  ZpForms::setUpDialog(this, QStringLiteral("zpRestoreForm"), QStringLiteral("Restore"), QSize(420, 190));
 
   Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 414, 184));
-  Image1 = new QLabel(Panel1);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(8, 8, 79, 73);
-  Image1->setPixmap(ZpPictures::dialogPicture());
-  Image1->setScaledContents(true);
+  Image1 = ZpForms::dialogImage(Panel1);
 
-  Label1 = new QLabel(QStringLiteral("Bring back a copy:"), Panel1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  QFont bold = font();
-  bold.setBold(true);
-  Label1->setFont(bold);
-  Label1->move(96, 8);
-  Label1->adjustSize();
+  Label1 = ZpForms::boldLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Bring back a copy:"), 96, 8);
 
   zpCopiesListBox = new QListWidget(Panel1);
   zpCopiesListBox->setObjectName(QStringLiteral("zpCopiesListBox"));

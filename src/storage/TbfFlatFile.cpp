@@ -13,6 +13,7 @@
 #include <list>
 #include <optional>
 
+#include "common/ZpFileNames.h"
 #include "common/ZpText.h"
 #include "storage/ZpWholeFile.h"
 
@@ -326,7 +327,8 @@ void change(const QString& fileName, TbfChangeObserver* observer,
 
 }  // namespace
 
-TbfFlatFile::TbfFlatFile(const QString& name) : m_fileName(fxfName(name)) {}
+TbfFlatFile::TbfFlatFile(const QString& name)
+    : m_fileName(ZpFileNames::matchingFile(fxfName(name))) {}
 
 QString TbfFlatFile::fxfName(const QString& name) {
   const qsizetype sep =

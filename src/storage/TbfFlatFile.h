@@ -37,7 +37,9 @@ class TbfChangeObserver {
 // share the file (two instances, a network folder) never lose each other's records.
 class TbfFlatFile {
  public:
-  explicit TbfFlatFile(const QString& name);  // applies the file-name rule (".FXF")
+  // Applies the file-name rule (".FXF"); an existing file of that name in other letter case
+  // is the one used.
+  explicit TbfFlatFile(const QString& name);
   QString fileName() const;
   bool RecordExists(const QString& record) const;
   int LineCount(const QString& record) const;

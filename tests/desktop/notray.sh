@@ -9,19 +9,12 @@ for tool in Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../common/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../common/xsession.sh"
 report() { xwininfo -root -tree 2>&1 | grep -iE 'zorvik|zpw'; }
 
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-until_ok 100 test -s "$work/displayfd" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export QT_QPA_PLATFORM=xcb
-unset XDG_RUNTIME_DIR
+start_display
 
-main_window() { xwininfo -root -tree | awk '/"zpw": \("zorvikpad" /{print $1; exit}'; }
 main_visible() {
   local w
   w="$(main_window)"

@@ -16,36 +16,9 @@ if [ -z "${ZP_OWN_SESSION_BUS:-}" ]; then
   ZP_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
 fi
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  cat "$work/zp.log" 2>/dev/null
-  exit 1
-}
-until_ok() {
-  local n=$1
-  shift
-  for ((i = 0; i < n; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-until_ok 100 test -s "$work/displayfd" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export QT_QPA_PLATFORM=xcb
-unset XDG_RUNTIME_DIR
+# shellcheck source=../common/xsession.sh
+source "$here/../common/xsession.sh"
+start_display
 
 "$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
 pids+=($!)
@@ -62,7 +35,6 @@ printf '[02/11/2009]\r\n00=Vet at 10\r\n' >"$work/data/zp/REMINDERS.FXF"
 "$build/tools/setup/zp-setup" --data-dir "$work/data/zp" >/dev/null || fail "zp-setup failed"
 ZP_FAKE_NOW=2009-02-10T10:00:00 LC_ALL=en_US.UTF-8 "$build/zorvikpad" >"$work/zp.log" 2>&1 &
 pids+=($!)
-main_window() { xwininfo -root -tree | awk '/"zpw": \("zorvikpad" /{print $1; exit}'; }
 until_ok 100 bash -c "xwininfo -root -tree | grep -q '\"zpw\"'" || fail "the window did not show"
 xdotool windowfocus --sync "$(main_window)" 2>/dev/null || true
 /usr/bin/python3 "$here/screenreader.py" "$@"

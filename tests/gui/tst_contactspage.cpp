@@ -16,6 +16,7 @@ class TestContactsPage : public QObject {
  private slots:
   void withoutFileElephantsStays();
   void withFileContactsTakesTheSlot();
+  void fileNameInOtherLetterCase();
   void largeAndBinaryFileLoads();
 
  private:
@@ -103,6 +104,14 @@ void TestContactsPage::withFileContactsTakesTheSlot() {
   QCOMPARE(row.height(), 14);
   QTest::mouseClick(page->zpContactsListBox->viewport(), Qt::LeftButton, {}, row.center());
   QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Cell:    1234567"}));
+}
+
+void TestContactsPage::fileNameInOtherLetterCase() {
+  ZpTestEnv env;
+  ZpTestFiles::writeAll(env.dataFile("ZPCONTACTS.CSV"), "Smith,Anna,,,,,5551112222\r\n");
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(form.ContactsLoaded);
+  QCOMPARE(items(form.contactsPage()->zpContactsListBox), QStringList{"Smith, Anna"});
 }
 
 void TestContactsPage::largeAndBinaryFileLoads() {

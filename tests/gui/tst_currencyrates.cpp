@@ -84,7 +84,7 @@ void CurrencyRatesTest::serviceDownReferenceServedThenBrokenThenGone() {
     convert(form, QStringLiteral("100"));
     QVERIFY2(server.requests() > requests, step.what);
     QCOMPARE(form.StatusText(), QString());
-    QCOMPARE(g->zpCurrencyResult->text(), line);
+    QCOMPARE(g->zpCurrencyResult->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), line);
     QCOMPARE(g->zpCurrencyResultDate->text(), dated);
     QLabel* date = g->zpCurrencyResultDate;
     QVERIFY(QFontMetrics(date->font()).horizontalAdvance(date->text()) <=

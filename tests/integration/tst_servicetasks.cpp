@@ -13,7 +13,6 @@
 #include "common/TaskRequest.h"
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
-#include "shell/tasks/TzpTaskDialog.h"
 #include "net/soap/ZpSoapTransport.h"
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/FromToPage.h"
@@ -21,6 +20,7 @@
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "pages/places/PlacesPage.h"
 #include "shell/TZPMainForm.h"
+#include "shell/tasks/TzpTaskDialog.h"
 
 namespace {
 const QString kNs = QStringLiteral("http://tasks.example/webservices/");
@@ -219,12 +219,10 @@ void ServiceTasksTest::currency() {
   g->zpToCurrencyComboBox->setCurrentIndex(to);
   m_form->ShowStatus(QStringLiteral("old"));
   g->StartCurrencyConversion();
-  QCOMPARE(g->zpCurrencyResult->text(), caption);
+  // Whole in the field, on two lines where one would be too small to read.
+  QCOMPARE(g->zpCurrencyResult->text().replace('\n', ' '), caption);
   QVERIFY(g->zpCurrencyResult->isVisibleTo(g));
-  QCOMPARE(g->zpCurrencyResult->toolTip(), caption);
-  if (caption.size() < 40)  // readable in the field, in a smaller font where needed
-    QVERIFY(QFontMetrics(g->zpCurrencyResult->font()).horizontalAdvance(caption) <
-            g->zpCurrencyResult->contentsRect().width());
+  QCOMPARE(g->zpCurrencyResult->toolTip(), QString());
   QCOMPARE(g->zpCurrencyResultDate->text(),
            ZpDates::format(QDateTime(QDate(2026, 12, 24), QTime(15, 5)),
                            QStringLiteral("mm/dd/yy  h:nn am/pm")));
@@ -515,7 +513,8 @@ void ServiceTasksTest::currencySource() {
   QCOMPARE(made, targets);
   QCOMPARE(m_form->StatusText(), status);
   const bool byReference = targets.endsWith(QStringLiteral("/eurofxref-daily.xml"));
-  QCOMPARE(g->zpCurrencyResult->text(), caption.isEmpty() ? QStringLiteral("before") : caption);
+  QCOMPARE(g->zpCurrencyResult->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+           caption.isEmpty() ? QStringLiteral("before") : caption);
   // The reference rates show the publisher's date; the service the time of the rate.
   const QString date = caption.isEmpty() ? QStringLiteral("then")
                        : byReference

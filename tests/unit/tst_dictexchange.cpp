@@ -181,6 +181,18 @@ class TestDictExchange : public QObject {
     QCOMPARE(sink.memo, QStringList{"one \"apple\""});
   }
 
+  void fallbackPauseIsNeverShort() {
+    // At 2000 ms and more a plain single shot is a coarse timer that may fire early.
+    ZpDictExchange::setFallbackPauseMs(2000);
+    ScriptedServer server({{"552 no match\r\n"}, {"552 no match\r\n"}});
+    ListSink sink;
+    QElapsedTimer clock;
+    clock.start();
+    ZpDictExchange(&sink, server.address()).RunDictCommand({}, "\"appl\"", "*");
+    QVERIFY2(clock.elapsed() >= 2000, QByteArray::number(clock.elapsed()));
+    QCOMPARE(server.received.size(), 3);
+  }
+
   void fallbackFindsNothing_data() {
     QTest::addColumn<QString>("database");
     QTest::addColumn<QString>("match");

@@ -67,6 +67,8 @@ class TestFlatFile : public QObject {
   void edgeCases();
   void fileNameRule_data();
   void fileNameRule();
+  void fileInOtherLetterCase_data();
+  void fileInOtherLetterCase();
   void recordNames();
   void fileSizeK();
   void refusedWrites();
@@ -211,6 +213,34 @@ void TestFlatFile::fileNameRule() {
   QFETCH(QString, given);
   QFETCH(QString, used);
   QCOMPARE(TbfFlatFile(given).fileName(), used);
+}
+
+// Each row: the files in the folder before (each holding the record "old"), and the one the
+// store of REMINDERS then reads and writes; no other file appears.
+void TestFlatFile::fileInOtherLetterCase_data() {
+  QTest::addColumn<QStringList>("files");
+  QTest::addColumn<QString>("used");
+  QTest::newRow("none: the own spelling") << QStringList() << "REMINDERS.FXF";
+  QTest::newRow("from Windows") << QStringList{"Reminders.fxf"} << "Reminders.fxf";
+  QTest::newRow("the own spelling first")
+      << QStringList{"reminders.fxf", "REMINDERS.FXF"} << "REMINDERS.FXF";
+  QTest::newRow("else upper case first")
+      << QStringList{"reminders.fxf", "Reminders.FXF"} << "Reminders.FXF";
+}
+
+void TestFlatFile::fileInOtherLetterCase() {
+  QFETCH(QStringList, files);
+  QFETCH(QString, used);
+  QTemporaryDir dir;
+  for (const QString& f : files) writeAll(dir.filePath(f), "[old]\r\n00=" + f.toUtf8() + "\r\n");
+  TbfFlatFile file(dir.filePath(QStringLiteral("REMINDERS")));
+  QCOMPARE(file.fileName(), dir.filePath(used));
+  QStringList lines;
+  file.ReadLines(QStringLiteral("old"), lines);
+  QCOMPARE(lines, files.isEmpty() ? QStringList() : QStringList{used});
+  file.WriteLines(QStringLiteral("new"), {QStringLiteral("x")});
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), qMax<qsizetype>(files.size(), 1));
+  QVERIFY(TbfFlatFile(dir.filePath(QStringLiteral("reminders"))).RecordExists("new"));
 }
 
 void TestFlatFile::recordNames() {

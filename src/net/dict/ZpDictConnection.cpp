@@ -154,9 +154,19 @@ void ZpDictConnection::close() {
 }
 
 void ZpDictConnection::pause(int ms) {
+  // A precise timer, waited on until the whole time has passed: a coarse one (what a
+  // single shot of 2000 ms or more gets) may fire a twentieth early.
+  QElapsedTimer clock;
+  clock.start();
   QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+    timer.start(int(left));
+    loop.exec();
+  }
 }
 
 QString ZpDictConnection::reason(Result r) {

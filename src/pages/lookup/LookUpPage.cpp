@@ -1,6 +1,7 @@
 #include "pages/lookup/LookUpPage.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -83,6 +84,12 @@ void LookUpPage::BuildControls() {
   connect(zpResultsMemo, &ZpResultsMemo::wordDoubleClicked, this,
           &LookUpPage::zpResultsMemoDblClick);
 
+  // The focus move after a double-click gives way to any focus change made meanwhile.
+  m_wordFocusTimer = new QTimer(this);
+  m_wordFocusTimer->setSingleShot(true);
+  connect(m_wordFocusTimer, &QTimer::timeout, this, [this] { zpLookUpComboBox->setFocus(); });
+  connect(qApp, &QApplication::focusChanged, m_wordFocusTimer, &QTimer::stop);
+
   setFocusProxy(nullptr);
   BuildCommandsMenu();
 }
@@ -129,6 +136,10 @@ void LookUpPage::ClearLookUpResults() {
 void LookUpPage::ShowTaskResult(const ZpTaskResult& result) {
   if (result.kind != ZpTaskResult::Definitions) {
     ZpTaskMemo::Show(zpResultsMemo, result);
+    // Given the focus with the caret at the start, the memo shows its caret, also when it
+    // had the focus already.
+    if (result.kind == ZpTaskResult::TextBlock || result.kind == ZpTaskResult::TargetFocused)
+      zpResultsMemo->ShowCaret();
     return;
   }
   ResultLines << result.lines;
@@ -204,7 +215,7 @@ void LookUpPage::zpResultsMemoDblClick(const QString& selected) {
   }
   zpLookUpComboBox->setEditText(word);
   // The word stays in view a moment before the focus moves; the window keeps painting.
-  QTimer::singleShot(wordFocusDelayMs, zpLookUpComboBox, [this] { zpLookUpComboBox->setFocus(); });
+  m_wordFocusTimer->start(wordFocusDelayMs);
 }
 
 bool LookUpPage::eventFilter(QObject* obj, QEvent* e) {

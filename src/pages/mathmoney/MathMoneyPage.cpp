@@ -26,6 +26,8 @@ void MathMoneyPage::BuildControls() {
   zpMiscellaneousMemo->setTabStopDistance(8 *
                                           QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')));
   zpMiscellaneousMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // One row per quote, its fields in columns; the tape's lines are narrower than the memo.
+  zpMiscellaneousMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   zpMiscellaneousMemo->setGeometry(145, 6, 255, 257);
 
   m_calculator = new CalculatorGroup(m_form, zpMiscellaneousMemo, this);

@@ -14,6 +14,7 @@
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHost.h"
+#include "shell/ZpListBoxMouse.h"
 #include "shell/ZpRowHeightDelegate.h"
 #include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
@@ -38,7 +39,10 @@ void NotesPage::BuildControls() {
   zpNotesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   zpNotesListBox->setItemDelegate(new ZpRowHeightDelegate(14, zpNotesListBox));
   zpNotesListBox->installEventFilter(this);
-  connect(zpNotesListBox, &QListWidget::currentRowChanged, this, &NotesPage::zpNotesListBoxClick);
+  ZpListBoxMouse::keepSelectionOffItems(zpNotesListBox);
+  // The selection, not the current row: a press moves the current row before it selects.
+  connect(zpNotesListBox, &QListWidget::itemSelectionChanged, this,
+          &NotesPage::zpNotesListBoxClick);
 
   zpNotesTextPanel = new QFrame(this);
   zpNotesTextPanel->setObjectName(QStringLiteral("zpNotesTextPanel"));

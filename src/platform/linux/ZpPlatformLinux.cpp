@@ -39,6 +39,43 @@ QString escapeString(QString s) {
   return s.replace(QLatin1String("\\"), QLatin1String("\\\\"));
 }
 
+// The text after "name=" on the last line that sets the value in the file's top level (its
+// [General] section), leading blanks dropped; null when no line sets it.
+QString rawIniValue(const QString& fileName, const QString& name) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  QString value;
+  bool topLevel = true;
+  for (QString line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QLatin1Char('['))) {
+      topLevel = trimmed == QLatin1String("[General]");
+      continue;
+    }
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (!topLevel || eq < 0 || line.left(eq).trimmed() != name) continue;
+    int start = eq + 1;
+    while (start < line.size() &&
+           (line[start] == QLatin1Char(' ') || line[start] == QLatin1Char('\t')))
+      ++start;
+    value = line.mid(start);
+  }
+  return value;
+}
+
+// Commas outside quotes, as a user types them into the file, make the key file format read
+// a value as a list of strings, and write it back as one. The program keeps no lists: such
+// a value is taken as the text written, and is written back quoted, unchanged.
+void keepStringsWhole(QSettings& key) {
+  for (const QString& name : key.childKeys())
+    if (key.value(name).typeId() == QMetaType::QStringList) {
+      const QString raw = rawIniValue(key.fileName(), name);
+      key.setValue(name,
+                   raw.isNull() ? key.value(name).toStringList().join(QLatin1String(", ")) : raw);
+    }
+}
+
 QString oneLine(QString s) {
   s.replace(QLatin1Char('\n'), QLatin1Char(' '));
   s.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -59,7 +96,9 @@ bool settingsKeyExists() {
 
 std::unique_ptr<QSettings> openSettingsKey() {
   if (!settingsKeyExists()) return nullptr;
-  return std::unique_ptr<QSettings>(newKey());
+  std::unique_ptr<QSettings> s(newKey());
+  keepStringsWhole(*s);
+  return s;
 }
 
 std::unique_ptr<QSettings> createSettingsKey() {
@@ -69,6 +108,7 @@ std::unique_ptr<QSettings> createSettingsKey() {
     QFile f(s->fileName());
     if (f.open(QIODevice::WriteOnly)) f.close();
   }
+  keepStringsWhole(*s);
   return s;
 }
 
