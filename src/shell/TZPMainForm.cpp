@@ -502,7 +502,8 @@ void TZPMainForm::LoadSettings() {
   // A key that is there but cannot be read counts as missing.
   if (key && key->status() != QSettings::NoError) key.reset();
   if (key) {
-    key->setValue(QStringLiteral("ZPActive"), ZPActive);
+    if (!ZpPlatform::WriteSettingInPlace(QStringLiteral("ZPActive"), ZPActive))
+      key->setValue(QStringLiteral("ZPActive"), ZPActive);
     auto readInt = [&key](const char* name) {
       return key->value(QLatin1String(name)).toInt();  // an absent value reads as 0
     };

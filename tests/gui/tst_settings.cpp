@@ -41,6 +41,8 @@ class TestSettings : public QObject {
  private slots:
   void loadAndSaveRoundTrip();
   void handWrittenStringsWithCommasReadAsWritten();
+  void loadMarksTheKeyRunningInItsOwnLine_data();
+  void loadMarksTheKeyRunningInItsOwnLine();
   void exitSavesThePositionOfTheLastHide();
   void investmentText_data();
   void investmentText();
@@ -132,6 +134,40 @@ void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
   TZPMainForm again(TZPMainForm::Options{{}, false});
   QCOMPARE(again.mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
   QCOMPARE(again.DataDir, dataDir);
+}
+
+// The load writes ZPActive by changing its one line in the file, so that the file is forced to
+// disk once; where the file has no such line, the value goes in through the key.
+void TestSettings::loadMarksTheKeyRunningInItsOwnLine_data() {
+  QTest::addColumn<QByteArray>("more");
+  QTest::addColumn<bool>("ownLine");
+  QTest::newRow("as the setup tool writes it") << QByteArray() << true;
+  // Rewritten whole, the file would lose the comment.
+  QTest::newRow("a comment, and the name in another section")
+      << QByteArray("; written by hand\n[Other]\nZPActive=0\n") << true;
+  QTest::newRow("no line of its own") << QByteArray() << false;
+}
+
+void TestSettings::loadMarksTheKeyRunningInItsOwnLine() {
+  QFETCH(QByteArray, more);
+  QFETCH(bool, ownLine);
+  ZpTestEnv env;
+  const QString path = ZpPlatform::settingsLocation();
+  QByteArray before = ZpTestFiles::readAll(path);
+  const QByteArray line("\nZPActive=0\n");
+  QVERIFY(before.contains(line));
+  if (!ownLine) before.replace(line, "\n");
+  before += more;
+  ZpTestFiles::writeAll(path, before);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);
+  if (ownLine) {
+    QByteArray expected = before;
+    expected.replace(expected.indexOf(line), line.size(), "\nZPActive=1\n");
+    QCOMPARE(ZpTestFiles::readAll(path), expected);
+  }
+  form.ExitItem->trigger();
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 0);
 }
 
 void TestSettings::exitSavesThePositionOfTheLastHide() {

@@ -94,6 +94,39 @@ bool settingsKeyExists() {
   return QFileInfo::exists(settingsLocation());
 }
 
+bool WriteSettingInPlace(const QString& name, int value) {
+  const QString path = settingsLocation();
+  // Another program writing the key holds QSettings' lock file while it merges its values.
+  if (QFileInfo::exists(path + QStringLiteral(".lock"))) return false;
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QByteArray text = in.readAll();
+  in.close();
+  // The value's one line in the top level ([General]), as QSettings writes it.
+  const QByteArray key = name.toUtf8();
+  bool topLevel = true;
+  qsizetype found = -1, foundEnd = -1;
+  for (qsizetype start = 0; start < text.size();) {
+    qsizetype end = text.indexOf('\n', start);
+    if (end < 0) end = text.size();
+    const QByteArray line = text.mid(start, end - start).trimmed();
+    if (line.startsWith('[')) {
+      topLevel = line == "[General]";
+    } else if (topLevel && line.indexOf('=') > 0 && line.left(line.indexOf('=')).trimmed() == key) {
+      if (found >= 0) return false;
+      found = start;
+      foundEnd = text.at(end - 1) == '\r' ? end - 1 : end;
+    }
+    start = end + 1;
+  }
+  if (found < 0) return false;
+  const QByteArray line = key + '=' + QByteArray::number(value);
+  if (text.mid(found, foundEnd - found) == line) return true;
+  text.replace(found, foundEnd - found, line);
+  QSaveFile out(path);
+  return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+}
+
 std::unique_ptr<QSettings> openSettingsKey() {
   if (!settingsKeyExists()) return nullptr;
   std::unique_ptr<QSettings> s(newKey());
