@@ -2,7 +2,7 @@
 # Start-up of zorvikpad to an idle event loop with the tray icon shown, beside two reference
 # programs, under a private Xvfb with trayer as the tray host:
 #   minimal    bench/minimal_startup.cpp: a hidden frameless window and a tray icon
-#   text       bench/minimal_text_startup.cpp: the same with a label and a text field, linked
+#   text       the same built with ZP_WITH_TEXT: with a label and a text field, linked
 #              with Qt Network
 #   zorvikpad  with an empty data folder, and with one at the limits (56,000-byte reminders and
 #              notes files, a 5,000-line contacts file)
@@ -20,6 +20,11 @@
 # there to the mark; memory: the peak resident set at the mark. Medians are printed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# A desktop session has a session bus, which Qt's tray icon and accessibility bridge talk to:
+# without one, the programs run in a bus of their own.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+fi
 runs="${ZP_BENCH_RUNS:-15}"
 extra_fonts="${ZP_BENCH_EXTRA_FONTS:-0}"
 targets=(zorvikpad zp-setup zp_bench_minimal_startup zp_bench_minimal_text_startup
@@ -49,7 +54,7 @@ pids=()
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" "${runtime:-}"
 }
 trap cleanup EXIT
 
@@ -82,8 +87,10 @@ trayer --edge top --align right --widthtype request --height 24 --SetDockType tr
 pids+=($!)
 for _ in $(seq 100); do xwininfo -root -tree | grep -q '"panel"' && break; sleep 0.1; done
 
-export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# The runtime folder of a desktop session is in memory (tmpfs), as /dev/shm is.
+runtime="$(mktemp -d -p /dev/shm zp-bench-XXXXXX 2>/dev/null || mktemp -d -p "$work")"
+chmod 700 "$runtime"
+export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$runtime"
 # Two settings keys: one names an empty data folder, the other a full one.
 for kind in empty full; do
   XDG_CONFIG_HOME="$work/$kind/config" "$build/tools/setup/zp-setup" \

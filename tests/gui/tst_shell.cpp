@@ -451,7 +451,7 @@ void TestShell::captionAndTitle() {
 
 // Start-up builds no page and paints no title: a page's controls are made when it is first
 // shown, with what the start-up steps left for it (saved lists, today's month, the first
-// note, the contacts as the file was at start-up).
+// note, the contacts file).
 void TestShell::pagesAreBuiltWhenFirstShown() {
   ZpTestEnv env;
   ZpClock::setNow(QDateTime(QDate(2009, 2, 10), QTime(10, 0)));
@@ -470,7 +470,6 @@ void TestShell::pagesAreBuiltWhenFirstShown() {
   // Saved before any page was built, the pages' values go back as they were loaded.
   form.SaveSettings();
   QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("IBM, MSFT, "));
-  QFile::remove(env.dataFile(QStringLiteral("zpContacts.csv")));
 
   // The window's first show builds the title and the page it shows, and no other.
   QVERIFY(shownAndActive(form));

@@ -1,9 +1,7 @@
 #include "pages/contacts/ContactsPage.h"
 
-#include <QFile>
 #include <QListWidget>
 
-#include "common/ZpText.h"
 #include "pages/contacts/core/ContactsImport.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHost.h"
@@ -41,16 +39,16 @@ void ContactsPage::BuildControls() {
 }
 
 void ContactsPage::LoadContacts(const QString& filePath) {
-  // The file as it is now; its lines are read into entries, sorted and listed when the page
-  // is built, so that start-up does not wait for a long list.
-  QFile file(filePath);
-  m_keptFile = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  // Read, sorted and listed when the page is built: start-up waits for no long list, and a
+  // page never shown holds none all day.
+  m_keptPath = filePath;
   if (IsBuilt()) ApplyKeptState();
 }
 
 void ContactsPage::ApplyKeptState() {
-  ContactList = ContactsImport::entriesOf(ZpText::decodeFile(m_keptFile));
-  m_keptFile = QByteArray();
+  if (m_keptPath.isEmpty()) return;
+  ContactList = ContactsImport::readFile(m_keptPath);
+  m_keptPath.clear();
   QStringList names;
   names.reserve(ContactList.size());
   for (const QString& entry : ContactList) names << ContactsImport::nameOf(entry);

@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QStringList>
 
 #include "shell/ZpPage.h"
@@ -12,7 +11,7 @@ class ContactsPage : public ZpPage {
  public:
   ContactsPage(ZpHost* form, QWidget* parent);
 
-  // Reads the file; its entries go into ContactList and the list once the page is built.
+  // Reads the file into ContactList and the list, once the page is built.
   void LoadContacts(const QString& filePath);
   // Opening the page: select the first name when none is, show its numbers, focus the list.
   void OpenPage();
@@ -27,9 +26,9 @@ class ContactsPage : public ZpPage {
 
  protected:
   void BuildControls() override;
-  // The file read at start-up into ContactList, its names into the list.
+  // The file named at start-up into ContactList, its names into the list.
   void ApplyKeptState() override;
 
  private:
-  QByteArray m_keptFile;
+  QString m_keptPath;
 };
