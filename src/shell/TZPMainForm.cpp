@@ -43,6 +43,7 @@
 #include "shell/ZpTrayMenu.h"
 #include "shell/tasks/TzpTaskDialog.h"
 #include "shell/tasks/ZpTaskClient.h"
+#include "storage/TbfFlatFile.h"
 
 namespace {
 const char* kSlotProperty = "zpSlot";
@@ -322,6 +323,8 @@ void TZPMainForm::FormCreate(const Options& options) {
   ZPNameImage->setPixmap(PaintTitleImage());
   m_lookUp->CreateResultLists();
 
+  // The index, the day shown and the note shown come from one reading of each file.
+  const TbfFlatFile::ReadScope readOnce;
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
     ConfirmMessage(
         QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));

@@ -1,5 +1,6 @@
 #include "storage/TbfFlatFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -8,6 +9,8 @@
 #include <QVarLengthArray>
 #include <QVector>
 #include <list>
+#include <map>
+#include <memory>
 
 #include "common/ZpText.h"
 
@@ -246,22 +249,62 @@ class Profile {
 
 enum class Read { Missing, Ok, Refused };
 
+int g_readCount = 0;
+int g_scopeDepth = 0;
+
+// What a reading was read from: a file changed on disk since (by another program) is read
+// again, also within one action.
+struct Stamp {
+  qint64 size = -1;
+  qint64 modified = 0;
+  bool operator==(const Stamp& o) const { return size == o.size && modified == o.modified; }
+};
+
+Stamp stampOf(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.exists()) return {};
+  return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+struct Reading {
+  std::shared_ptr<const Profile> profile;
+  Stamp stamp;
+};
+
+// The readings of the action under way (a ReadScope), by file name.
+std::map<QString, Reading>& readings() {
+  static std::map<QString, Reading> r;
+  return r;
+}
+
 Read readFile(const QString& fileName, Profile& p) {
   QFile f(fileName);
   if (!f.exists()) return Read::Missing;
   if (!f.open(QIODevice::ReadOnly)) return Read::Refused;
   p.setText(decode(f.readAll()));
+  ++g_readCount;
   return Read::Ok;
 }
 
 // Reads never fail: a file that cannot be read holds no records, as for the profile service.
-Profile load(const QString& fileName) {
-  Profile p;
-  readFile(fileName, p);
-  return p;
+std::shared_ptr<const Profile> load(const QString& fileName) {
+  if (g_scopeDepth == 0) {
+    auto p = std::make_shared<Profile>();
+    readFile(fileName, *p);
+    return p;
+  }
+  const Stamp stamp = stampOf(fileName);
+  Reading& r = readings()[fileName];
+  if (!r.profile || !(r.stamp == stamp)) {
+    auto p = std::make_shared<Profile>();
+    readFile(fileName, *p);
+    r = {std::move(p), stamp};
+  }
+  return r.profile;
 }
 
 Profile loadForChange(const QString& fileName) {
+  readings().erase(fileName);
   Profile p;
   // Rewriting a file that exists but cannot be read would throw its records away.
   if (readFile(fileName, p) == Read::Refused) throw TbfWriteError(fileName);
@@ -278,9 +321,27 @@ void save(const QString& fileName, const Profile& p) {
   }
 }
 
+// After a change, the file holds what the change left in p.
+void keep(const QString& fileName, Profile&& p) {
+  if (g_scopeDepth > 0)
+    readings()[fileName] = {std::make_shared<const Profile>(std::move(p)), stampOf(fileName)};
+}
+
 }  // namespace
 
 TbfFlatFile::TbfFlatFile(const QString& name) : m_fileName(fxfName(name)) {}
+
+TbfFlatFile::ReadScope::ReadScope() {
+  ++g_scopeDepth;
+}
+
+TbfFlatFile::ReadScope::~ReadScope() {
+  if (--g_scopeDepth == 0) readings().clear();
+}
+
+int TbfFlatFile::ReadCount() {
+  return g_readCount;
+}
 
 QString TbfFlatFile::fxfName(const QString& name) {
   const qsizetype sep =
@@ -309,38 +370,40 @@ bool TbfFlatFile::RecordExists(const QString& record) const {
 }
 
 int TbfFlatFile::LineCount(const QString& record) const {
-  const Profile p = load(m_fileName);
-  const Section* s = p.find(record);
+  const std::shared_ptr<const Profile> p = load(m_fileName);
+  const Section* s = p->find(record);
   return s ? int(s->keys.size()) : 0;
 }
 
 void TbfFlatFile::WriteLines(const QString& record, const QStringList& lines) {
   Profile p = loadForChange(m_fileName);
   if (p.write(record, lines)) save(m_fileName, p);
+  keep(m_fileName, std::move(p));
 }
 
 void TbfFlatFile::ReadLines(const QString& record, QStringList& lines) const {
-  const Profile p = load(m_fileName);
-  const Section* s = p.find(record);
+  const std::shared_ptr<const Profile> p = load(m_fileName);
+  const Section* s = p->find(record);
   if (!s || s->keys.isEmpty()) return;
-  const QHash<QString, int> index = p.keyIndex(*s);
+  const QHash<QString, int> index = p->keyIndex(*s);
   lines.clear();
   for (int i = 0; i < s->keys.size(); ++i) {
     const int at = index.value(lineKey(i), -1);
-    lines.append(at < 0 ? QString() : readValue(p.info[at].value));
+    lines.append(at < 0 ? QString() : readValue(p->info[at].value));
   }
 }
 
 void TbfFlatFile::EraseRecord(const QString& record) {
   Profile p = loadForChange(m_fileName);
   if (p.eraseAll(record)) save(m_fileName, p);
+  keep(m_fileName, std::move(p));
 }
 
 void TbfFlatFile::ReadRecordNames(QStringList& names) const {
   names.clear();
-  const Profile p = load(m_fileName);
+  const std::shared_ptr<const Profile> p = load(m_fileName);
   QSet<QString> seen;
-  for (const Section& s : p.sections) {
+  for (const Section& s : p->sections) {
     // Only the first section of a name counts, as for every other read.
     if (s.name.isEmpty()) continue;
     const QString folded = s.name.toString().toCaseFolded();
@@ -357,6 +420,7 @@ void TbfFlatFile::ReplaceRecords(const QStringList& erase, const QString& record
   for (const QString& name : erase) changed = p.eraseAll(name) || changed;
   changed = p.write(record, lines) || changed;
   if (changed) save(m_fileName, p);
+  keep(m_fileName, std::move(p));
 }
 
 int TbfFlatFile::FileSizeK(const QString& fileName) {

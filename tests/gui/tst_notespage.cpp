@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include "ZpTestEnv.h"
+#include "common/ZpClock.h"
+#include "common/ZpDates.h"
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpButtonPanel.h"
@@ -31,6 +33,7 @@ class TestNotesPage : public QObject {
   void refusedWriteKeepsTheEdit();
   void trayPageChangeKeepsTheEdit();
   void nearlyFullFileRefusesCreateAndEdit();
+  void eachActionReadsTheFileOnce();
 
  private:
   void start(const Notes& notes);
@@ -382,3 +385,29 @@ void TestNotesPage::nearlyFullFileRefusesCreateAndEdit() {
 
 QTEST_MAIN(TestNotesPage)
 #include "tst_notespage.moc"
+
+// Start-up reads each record file once (the index, today's reminders, the titles and the
+// first note from one reading); a step in the list and a delete read the notes once.
+void TestNotesPage::eachActionReadsTheFileOnce() {
+  TbfFlatFile(m_env->dataFile("REMINDERS"))
+      .WriteLines(ZpDates::dateKey(ZpClock::today()), {QStringLiteral("vet")});
+  TbfFlatFile notes(m_env->dataFile("NOTES"));
+  for (auto it = m_fruit.begin(); it != m_fruit.end(); ++it) notes.WriteLines(it.key(), it.value());
+  int reads = TbfFlatFile::ReadCount();
+  start({});
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);
+  QCOMPARE(memo(), QStringLiteral("red\nround"));
+
+  reads = TbfFlatFile::ReadCount();
+  key(Qt::Key_Down);
+  QCOMPARE(memo(), QStringLiteral("green"));
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);
+
+  reads = TbfFlatFile::ReadCount();
+  ZpModalStandIn::queueAnswer(true);
+  key(Qt::Key_Delete);
+  QCOMPARE(m_page->Titles(), QStringList({"Apple"}));
+  QCOMPARE(memo(), QStringLiteral("red\nround"));
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);
+  QCOMPARE(fileNotes(), Notes({{"Apple", {"red", "round"}}}));
+}

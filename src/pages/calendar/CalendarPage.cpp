@@ -539,13 +539,12 @@ bool CalendarPage::zpRemindersMemoKeyDown(QKeyEvent* e) {
 
 void CalendarPage::ShowDayReminders(const QDateTime& when) {
   if (!m_remindersFile) return;
-  const QString key = ZpDates::dateKey(when.date());
-  if (!m_remindersFile->RecordExists(key)) return;
+  QStringList lines;
+  m_remindersFile->ReadLines(ZpDates::dateKey(when.date()), lines);
+  if (lines.isEmpty()) return;  // no record
   TzpPopUpForm popup(window());
   popup.showReminderPanel();
   popup.zpPopUpStaticText->setText(QStringLiteral("ZP Reminder: ") + shortDate(when.date()));
-  QStringList lines;
-  m_remindersFile->ReadLines(key, lines);
   popup.zpPopUpMemo->setPlainText(lines.join(QLatin1Char('\n')));
   popup.showModal();
 }

@@ -101,6 +101,8 @@ bool NotesPage::LoadNoteTitles() {
 }
 
 void NotesPage::SelectFirstNote() {
+  // Start-up shows the selected note itself, once.
+  const QSignalBlocker block(zpNotesListBox);
   if (zpNotesListBox->count() > 0) selectRow(0);
 }
 
@@ -136,11 +138,10 @@ void NotesPage::addTitle(const QString& title) {
 
 void NotesPage::ShowSelectedNote() {
   const QString title = SelectedTitle();
-  if (!title.isEmpty() && NotesFile && NotesFile->RecordExists(title)) {
-    QStringList lines;
-    NotesFile->ReadLines(title, lines);
-    zpNotesMemo->setPlainText(lines.join(QLatin1Char('\n')));
-  }
+  QStringList lines;
+  // A record has at least one line: no lines read means no record.
+  if (!title.isEmpty() && NotesFile) NotesFile->ReadLines(title, lines);
+  if (!lines.isEmpty()) zpNotesMemo->setPlainText(lines.join(QLatin1Char('\n')));
   zpNotesMemo->moveCursor(QTextCursor::Start);
   QCoreApplication::processEvents();
 }
@@ -285,8 +286,10 @@ void NotesPage::DeleteNote() {
   const QString title = SelectedTitle();
   if (title.isEmpty()) return;
   if (m_form->ConfirmMessage(QStringLiteral("Are you sure you want\r\nto delete this note?"))) {
+    // The erase reads the file; the note shown next comes from what it left.
+    const TbfFlatFile::ReadScope once;
     try {
-      if (NotesFile && NotesFile->RecordExists(title)) NotesFile->EraseRecord(title);
+      if (NotesFile && title != NoteTitleOrder::placeholder()) NotesFile->EraseRecord(title);
     } catch (const TbfWriteError& e) {
       m_form->ShowErrorMessage(e.message());
       SetNotesState();
