@@ -1,11 +1,8 @@
 #include "pages/contacts/core/ContactsImport.h"
 
-#include <QCollator>
 #include <QFile>
-#include <algorithm>
-#include <numeric>
-#include <vector>
 
+#include "common/ZpCaselessOrder.h"
 #include "common/ZpText.h"
 
 namespace {
@@ -124,20 +121,7 @@ QStringList ContactsImport::readFile(const QString& path) {
 }
 
 void ContactsImport::sortEntries(QStringList& entries) {
-  // Case is folded before collation: not every collator backend ignores case itself.
-  // One key per entry keeps a large file's sort quick.
-  QCollator collator;
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(entries.size());
-  for (const QString& e : entries) keys.push_back(collator.sortKey(e.toCaseFolded()));
-  std::vector<qsizetype> order(entries.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
-  QStringList sorted;
-  sorted.reserve(entries.size());
-  for (qsizetype i : order) sorted << entries[i];
-  entries = sorted;
+  ZpCaselessOrder::sort(entries);
 }
 
 QString ContactsImport::nameOf(const QString& entry) {
