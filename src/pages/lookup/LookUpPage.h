@@ -49,4 +49,5 @@ class LookUpPage : public ZpPage, public ZpTaskClient {
 
  private:
   void BuildCommandsMenu();
+  void FitIndexColumn();
 };
