@@ -70,6 +70,7 @@ CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
   zpDatesGrid->selectCell = [this](int c, int r) { return zpDatesGridSelectCell(c, r); };
   zpDatesGrid->keyDown = [this](QKeyEvent* e) { return zpDatesGridKeyDown(e); };
   zpDatesGrid->entered = [this] { zpDatesGridEnter(); };
+  zpDatesGrid->installEventFilter(this);
 
   zpReminderPanel = new QWidget(this);
   zpReminderPanel->setObjectName(QStringLiteral("zpReminderPanel"));
@@ -153,7 +154,8 @@ void CalendarPage::ShowReminders(int column, int row) {
   zpRemindersMemo->setPlainText(lines.join(QLatin1Char('\n')));
   zpRemindersMemo->document()->setModified(false);
   zpRemindersMemo->moveCursor(QTextCursor::Start);
-  zpRemindersMemo->repaint();
+  // Painted with the rest of the step: a repaint of its own would paint the grid twice.
+  zpRemindersMemo->update();
   if (!FillingCalendar) zpDatesGrid->setFocus();
 }
 
@@ -245,8 +247,7 @@ bool CalendarPage::CellInMonth(int column, int row) const {
 
 void CalendarPage::AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, int row,
                                    const QRect& rect, bool focused) {
-  QFont font = grid->font();
-  p.setFont(font);
+  p.setFont(grid->font());
   QColor text = grid->palette().color(QPalette::WindowText);
   const bool dates = grid->rowCount() > 1;
   QDate date;
@@ -254,7 +255,7 @@ void CalendarPage::AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, in
     date = CellDate(column, row);
     if (!CellInMonth(column, row))
       text = ZpColors::silver();
-    else if (date == ZpClock::today())
+    else if (date == m_paintToday)
       text = grid->isEnabled() ? ZpColors::red() : ZpColors::maroon();
   }
   p.fillRect(rect, form()->CurrentBackground());
@@ -262,19 +263,19 @@ void CalendarPage::AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, in
   const int left = rect.left(), top = rect.top();
   const int right = rect.left() + rect.width(), bottom = rect.top() + rect.height();
   const QString s = grid->cell(column, row);
-  const QFontMetrics fm(font);
+  const QFontMetrics fm = p.fontMetrics();
   const int x = left + (right - left - 1 - fm.horizontalAdvance(s)) / 2;
   const int y = top + (bottom - top + 2 - fm.height()) / 2;
   p.setPen(text);
   p.drawText(QPoint(x, y + fm.ascent()), s);
   if (dates && HasReminders(date)) {
-    QFont small = font;
+    QFont small = grid->font();
     small.setPointSize(8);
     p.save();
     p.setClipRect(rect);
     p.setFont(small);
     p.setPen(ZpColors::navy());
-    p.drawText(QPoint(right - 8, top - 2 + QFontMetrics(small).ascent()), QString(kMark));
+    p.drawText(QPoint(right - 8, top - 2 + p.fontMetrics().ascent()), QString(kMark));
     p.restore();
   }
   if (focused) {
@@ -511,6 +512,8 @@ void CalendarPage::showEvent(QShowEvent* e) {
 }
 
 bool CalendarPage::eventFilter(QObject* obj, QEvent* e) {
+  // Today's date is read once a paint, not once a cell.
+  if (obj == zpDatesGrid && e->type() == QEvent::Paint) m_paintToday = ZpClock::today();
   if (obj == zpRemindersMemo && e->type() == QEvent::KeyPress)
     return zpRemindersMemoKeyDown(static_cast<QKeyEvent*>(e));
   return ZpPage::eventFilter(obj, e);

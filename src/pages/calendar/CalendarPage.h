@@ -89,4 +89,5 @@ class CalendarPage : public ZpPage {
   std::unique_ptr<TbfFlatFile> m_remindersFile;
   ReminderIndex m_index;
   MonthLayout m_layout;
+  QDate m_paintToday;
 };
