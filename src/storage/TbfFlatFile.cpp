@@ -277,13 +277,28 @@ std::map<QString, Reading>& readings() {
   return r;
 }
 
-Read readFile(const QString& fileName, Profile& p) {
+Read readBytes(const QString& fileName, QByteArray& bytes) {
   QFile f(fileName);
-  if (!f.exists()) return Read::Missing;
-  if (!f.open(QIODevice::ReadOnly)) return Read::Refused;
-  p.setText(decode(f.readAll()));
+  // Read whole in one go: the device's own buffer would only copy it once more.
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    return f.exists() ? Read::Refused : Read::Missing;
+  bytes = f.readAll();
   ++g_readCount;
   return Read::Ok;
+}
+
+Read readText(const QString& fileName, QString& text) {
+  QByteArray bytes;
+  const Read r = readBytes(fileName, bytes);
+  if (r == Read::Ok) text = decode(bytes);
+  return r;
+}
+
+Read readFile(const QString& fileName, Profile& p) {
+  QString text;
+  const Read r = readText(fileName, text);
+  if (r == Read::Ok) p.setText(std::move(text));
+  return r;
 }
 
 // Reads never fail: a file that cannot be read holds no records, as for the profile service.
@@ -319,6 +334,85 @@ void save(const QString& fileName, const Profile& p) {
     f.cancelWriting();
     throw TbfWriteError(fileName);
   }
+}
+
+// The key lines of the first section named `record`, found in one pass over the text: the
+// read of one record, at every step through the notes or the days, lists no other section.
+void scanRecord(QStringView all, const QString& record, QVector<Line>& keys) {
+  const QStringView name = trimBlanks(record);
+  bool inside = false;
+  qsizetype from = 0;
+  while (from < all.size()) {
+    qsizetype nl = all.indexOf(QLatin1Char('\n'), from);
+    if (nl < 0) nl = all.size();
+    QStringView l = all.mid(from, nl - from);
+    from = nl + 1;
+    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    if (!inside) {
+      // Outside the record only a section header matters, and it begins with "[".
+      qsizetype b = 0;
+      while (b < l.size() && isBlank(l[b])) ++b;
+      if (b == l.size() || l[b] != QLatin1Char('[')) continue;
+    }
+    const Line c = classify(l);
+    if (c.kind == Kind::Section) {
+      if (inside) return;
+      inside = name.compare(c.name, Qt::CaseInsensitive) == 0;
+    } else if (inside && c.kind == Kind::Key) {
+      keys.append(c);
+    }
+  }
+}
+
+// The part of the file from the header of the first section named `record` to the next
+// section, decoded; empty when there is no such section. Only header lines are decoded on
+// the way: in both encodings of the file a "[" or a line end is the byte it looks like.
+QString recordText(const QByteArray& bytes, const QString& record) {
+  const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
+  auto text = [&](qsizetype from, qsizetype to) {
+    const QByteArray part = bytes.mid(from, to - from);
+    return utf8 ? QString::fromUtf8(part) : decode(part);
+  };
+  const QStringView name = trimBlanks(record);
+  qsizetype start = -1;
+  for (qsizetype from = utf8 ? 3 : 0; from < bytes.size();) {
+    qsizetype nl = bytes.indexOf('\n', from);
+    if (nl < 0) nl = bytes.size();
+    qsizetype b = from;
+    while (b < nl && (bytes[b] == ' ' || bytes[b] == '\t' || bytes[b] == '\r')) ++b;
+    if (b < nl && bytes[b] == '[') {
+      const QString line = text(from, nl);
+      const Line c = classify(line);
+      if (c.kind == Kind::Section) {
+        if (start >= 0) return text(start, from);
+        if (name.compare(c.name, Qt::CaseInsensitive) == 0) start = from;
+      }
+    }
+    from = nl + 1;
+  }
+  return start >= 0 ? text(start, bytes.size()) : QString();
+}
+
+// The key lines of a record in file order, with what their views point into.
+struct RecordKeys {
+  std::shared_ptr<const Profile> profile;
+  QString text;
+  QVector<Line> keys;
+};
+
+RecordKeys recordKeys(const QString& fileName, const QString& record) {
+  RecordKeys r;
+  if (g_scopeDepth > 0) {
+    r.profile = load(fileName);
+    if (const Section* s = r.profile->find(record))
+      for (int i : s->keys) r.keys.append(r.profile->info[i]);
+  } else {
+    QByteArray bytes;
+    if (readBytes(fileName, bytes) != Read::Ok) return r;
+    r.text = recordText(bytes, record);
+    scanRecord(r.text, record, r.keys);
+  }
+  return r;
 }
 
 // After a change, the file holds what the change left in p.
@@ -370,9 +464,7 @@ bool TbfFlatFile::RecordExists(const QString& record) const {
 }
 
 int TbfFlatFile::LineCount(const QString& record) const {
-  const std::shared_ptr<const Profile> p = load(m_fileName);
-  const Section* s = p->find(record);
-  return s ? int(s->keys.size()) : 0;
+  return int(recordKeys(m_fileName, record).keys.size());
 }
 
 void TbfFlatFile::WriteLines(const QString& record, const QStringList& lines) {
@@ -382,14 +474,19 @@ void TbfFlatFile::WriteLines(const QString& record, const QStringList& lines) {
 }
 
 void TbfFlatFile::ReadLines(const QString& record, QStringList& lines) const {
-  const std::shared_ptr<const Profile> p = load(m_fileName);
-  const Section* s = p->find(record);
-  if (!s || s->keys.isEmpty()) return;
-  const QHash<QString, int> index = p->keyIndex(*s);
+  const RecordKeys r = recordKeys(m_fileName, record);
+  if (r.keys.isEmpty()) return;
+  // Key name (case-folded) -> its first line.
+  QHash<QString, qsizetype> index;
+  index.reserve(r.keys.size());
+  for (qsizetype i = 0; i < r.keys.size(); ++i) {
+    const QString k = r.keys[i].name.toString().toCaseFolded();
+    if (!index.contains(k)) index.insert(k, i);
+  }
   lines.clear();
-  for (int i = 0; i < s->keys.size(); ++i) {
-    const int at = index.value(lineKey(i), -1);
-    lines.append(at < 0 ? QString() : readValue(p->info[at].value));
+  for (int i = 0; i < r.keys.size(); ++i) {
+    const qsizetype at = index.value(lineKey(i), -1);
+    lines.append(at < 0 ? QString() : readValue(r.keys[at].value));
   }
 }
 

@@ -91,6 +91,9 @@ void TestFlatFile::edgeCases_data() {
   QTest::newRow("lines without '=' and text before the first section")
       << QByteArray("junk\r\n00=pre\r\n[d]\r\nnoeq\r\n00=a\r\n[broken\r\n") << "" << QStringList()
       << "d" << QStringList{"a", "", ""} << any;
+  QTest::newRow("header after blanks, a '[' line without ']' inside the record")
+      << QByteArray("[e]\r\n00=x\r\n \t[d]\r\n00=a\r\n[x\r\n01=b\r\n[f]\r\n00=y\r\n") << ""
+      << QStringList() << "d" << QStringList{"a", "b", ""} << any;
   QTest::newRow("Windows-1252 on disk") << QByteArray("[d]\r\n00=caf\xe9 \x80\r\n") << ""
                                         << QStringList() << "d" << QStringList{"café €"} << any;
   QTest::newRow("UTF-8 with byte-order mark")
@@ -158,6 +161,14 @@ void TestFlatFile::edgeCases() {
   const bool exists = read != QStringList{QStringLiteral("untouched")};
   QCOMPARE(file.RecordExists(name), exists);
   QCOMPARE(file.LineCount(name), exists ? int(read.size()) : 0);
+  {
+    // The same from one reading of the whole file.
+    const TbfFlatFile::ReadScope once;
+    QStringList shared{QStringLiteral("untouched")};
+    file.ReadLines(name, shared);
+    QCOMPARE(shared, read);
+    QCOMPARE(file.LineCount(name), exists ? int(read.size()) : 0);
+  }
   if (!after.isNull()) QCOMPARE(readAll(path), after);
   if (before.isNull() && !exists) QVERIFY(!QFile::exists(path));
 }
