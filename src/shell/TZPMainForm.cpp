@@ -602,7 +602,8 @@ void TZPMainForm::ShowPage(ZpPage* target) {
     if (page == target) {
       page->setActive(true);
     } else {
-      if (page == m_places) m_places->CollapseAll();
+      // Its trees open only while it is shown, so leaving it is when they close.
+      if (page == m_places && m_currentPage == m_places) m_places->CollapseAll();
       page->setActive(false);
     }
   }
