@@ -100,6 +100,13 @@ void TestContactsImport::firstEntryWinsForEqualNames() {
   QCOMPARE(ContactsImport::numbersOf(entries, ContactsImport::nameOf(entries[1])), first);
   QCOMPARE(first, QStringList({"Work:  1111111", "Home: 3333333"}));
   QCOMPARE(ContactsImport::numbersOf(entries, "Nobody"), QStringList());
+
+  // A selected row finds the first entry of its name, also past other names between them.
+  const QStringList names{"Doe, John", u"Do\u00e9, John"_qs, "doe, JOHN", "Roe", "roe"};
+  QCOMPARE(ContactsImport::firstOfEqualNames(names), (QVector<qsizetype>{0, 1, 0, 3, 3}));
+  QCOMPARE(ContactsImport::numbersAt(entries, 0), first);
+  QCOMPARE(ContactsImport::numbersAt(entries, 1), QStringList{"Work:  2222222"});
+  QCOMPARE(ContactsImport::numbersAt(entries, 2), QStringList());
 }
 
 void TestContactsImport::lineEndsEncodingAndEmptyLines() {
