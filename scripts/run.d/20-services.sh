@@ -11,7 +11,9 @@ zp_services_start() {
   # The built-in defaults first; free ports when they are taken.
   for attempt in "8731 8732 8733" "0 0 0"; do
     set -- $attempt
-    "$bin" --listen "$1" --listen "$2" --listen "$3" >"$log" 2>&1 &
+    # ZP_SERVICES_ARGS: more options, e.g. --without-currency to try the reference rates.
+    # shellcheck disable=SC2086
+    "$bin" --listen "$1" --listen "$2" --listen "$3" ${ZP_SERVICES_ARGS:-} >"$log" 2>&1 &
     pid=$!
     for i in $(seq 1 50); do
       [ "$(grep -c '^listening' "$log" 2>/dev/null)" = 3 ] && break
@@ -36,6 +38,7 @@ zp_services_start() {
     --replace "ZipServiceUrl=$currency/uszip.asmx"
     --replace "StockServiceUrl=$stock/stockquote.asmx"
     --replace "CongressWsdlUrl=$congress/xmlservices/congressmembers.asmx?wsdl"
+    --replace "ReferenceRatesUrl=$currency/eurofxref-daily.xml"
     --replace "ServiceNamespace=http://www.zorvikpad.example/webservices/"
     --replace "CongressNamespace=http://www.zorvikpad.example/xmlservices/"
   )

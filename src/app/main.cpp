@@ -1,22 +1,14 @@
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
 
+#include "platform/ZpPlatform.h"
 #include "shell/TZPMainForm.h"
+#include "shell/ZpPictures.h"
+#include "shell/ZpScrollBarStyle.h"
 
 namespace {
-// One instance per user and settings folder: a second start asks the running one to show
-// its window. The settings folder is part of the name so that a checkout's own run (and
-// every test) has an instance of its own.
-QString instanceName() {
-  const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
-  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-  const QByteArray hash = QCryptographicHash::hash(config, QCryptographicHash::Sha1).toHex();
-  return QStringLiteral("ZorvikPad-%1-%2").arg(user, QString::fromLatin1(hash.left(12)));
-}
-
 bool askRunningInstance(const QString& name) {
   QLocalSocket socket;
   socket.connectToServer(name);
@@ -38,11 +30,16 @@ void quitWhenIdleIfAsked() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the window is hidden most of the time
+  ZpScrollBarStyle::install();
   // No display name: Qt would append it to the caption, which must stay "zpw".
   QApplication::setApplicationName(QStringLiteral("Zorvik Pad"));
   QApplication::setOrganizationName(QStringLiteral("Brightfen"));
+  // Task bars and Wayland compositors match the window to the installed desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.brightfen.ZorvikPad"));
+  QApplication::setWindowIcon(ZpPictures::programIcon());
 
-  const QString name = instanceName();
+  // One copy per settings file: a second start asks the running one to show its window.
+  const QString name = ZpPlatform::InstanceServerName();
   if (askRunningInstance(name)) return 0;
   QLocalServer server;
   server.setSocketOptions(QLocalServer::UserAccessOption);
@@ -50,7 +47,9 @@ int main(int argc, char** argv) {
     // Either another instance has just started, or a crashed one left its socket behind.
     if (askRunningInstance(name)) return 0;
     QLocalServer::removeServer(name);
-    server.listen(name);
+    if (!server.listen(name))
+      qWarning("zorvikpad: cannot listen on %s: %s", qPrintable(name),
+               qPrintable(server.errorString()));
   }
 
   TZPMainForm form;

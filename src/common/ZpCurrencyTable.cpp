@@ -176,4 +176,9 @@ QStringList names() {
   return out;
 }
 
+QString codeOf(int index) {
+  if (index < 0 || index >= int(std::size(kEntries))) return QString();
+  return QString::fromLatin1(kEntries[index]).section(QLatin1Char('='), 1);
+}
+
 }  // namespace ZpCurrencyTable

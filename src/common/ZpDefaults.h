@@ -10,7 +10,8 @@ struct Value {
   const char* value;
 };
 // DictServer, CurrencyServiceUrl, ZipServiceUrl, StockServiceUrl, CongressWsdlUrl,
-// ServiceNamespace, CongressNamespace, UpdateUrl.
+// ServiceNamespace, CongressNamespace, UpdateUrl, BackupDays, CurrencySource,
+// ReferenceRatesUrl.
 QStringList names();
 QString value(const QString& name);
 }  // namespace ZpDefaults

@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+class QSystemTrayIcon;
+
 // What differs per operating system: where the settings key lives, how the program starts
 // at log-on, where the task bar is.
 namespace ZpPlatform {
@@ -26,4 +28,13 @@ bool StartWithWindowsEntryExists(const QString& name);
 // top of the tray icon (screen rectangle, when known) when the icon lies lower in the
 // screen's bottom half: a tray host without a window manager reserves no screen area.
 int TaskBarTop(const QRect& trayIcon = QRect());
+
+// Whether the icon sits in a running tray host, so that a hidden window can be brought back.
+bool TrayIconReachable(const QSystemTrayIcon* icon);
+// Tests on a display without a tray host stand for a desktop with one (or without one).
+void SetTrayHostForTests(bool present);
+
+// The name of the local socket through which a second start reaches the running copy: one
+// per resolved settings file, under $XDG_RUNTIME_DIR where that is set.
+QString InstanceServerName();
 }  // namespace ZpPlatform

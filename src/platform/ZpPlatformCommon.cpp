@@ -1,7 +1,13 @@
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSystemTrayIcon>
+#include <optional>
 
 #include "platform/ZpPlatform.h"
+
+namespace {
+std::optional<bool> trayHostForTests;
+}  // namespace
 
 namespace ZpPlatform {
 
@@ -14,6 +20,15 @@ int TaskBarTop(const QRect& trayIcon) {
       trayIcon.center().y() > whole.center().y() && trayIcon.top() < top)
     return trayIcon.top();
   return top;
+}
+
+bool TrayIconReachable(const QSystemTrayIcon* icon) {
+  if (trayHostForTests) return *trayHostForTests;
+  return icon && icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void SetTrayHostForTests(bool present) {
+  trayHostForTests = present;
 }
 
 }  // namespace ZpPlatform

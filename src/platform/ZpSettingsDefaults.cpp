@@ -1,6 +1,7 @@
 #include "platform/ZpSettingsDefaults.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include "common/ZpDefaults.h"
 #include "platform/ZpPlatform.h"
@@ -64,6 +65,32 @@ int replaceValues(const QList<QPair<QString, QVariant>>& values) {
   }
   key->sync();
   return changed;
+}
+
+QString defaultDataDir() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/Zorvik Pad");
+}
+
+SetUpResult setUp(const QString& dataDir, const QList<QPair<QString, QVariant>>& overrides,
+                  const QList<QPair<QString, QVariant>>& replacements) {
+  SetUpResult r;
+  const QString dir = QDir(dataDir.isEmpty() ? defaultDataDir() : dataDir).absolutePath();
+  r.added = fillKey(dir, overrides);
+  r.replaced = replaceValues(replacements);
+  std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
+  if (key) key->sync();
+  if (!key || key->status() != QSettings::NoError) {
+    r.failure = QStringLiteral("cannot write ") + ZpPlatform::settingsLocation();
+    return r;
+  }
+  r.dataDir = key->value(QStringLiteral("DataDir")).toString();
+  if (!r.dataDir.isEmpty() && !QDir().mkpath(r.dataDir)) {
+    r.failure = QStringLiteral("cannot create ") + r.dataDir;
+    return r;
+  }
+  r.ok = true;
+  return r;
 }
 
 }  // namespace ZpSettingsDefaults

@@ -16,12 +16,14 @@
 #include <QSystemTrayIcon>
 #include <QTreeWidget>
 #include <QWindow>
+#include <QtMath>
+#include <cmath>
 
-#include "ZpBuildInfo.h"
 #include "common/TaskRequest.h"
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "common/ZpDefaults.h"
+#include "common/ZpFileNames.h"
 #include "pages/calendar/CalendarPage.h"
 #include "pages/contacts/ContactsPage.h"
 #include "pages/elephants/ElephantsPage.h"
@@ -31,8 +33,10 @@
 #include "pages/notes/NotesPage.h"
 #include "pages/places/PlacesPage.h"
 #include "platform/ZpPlatform.h"
+#include "platform/ZpSettingsDefaults.h"
 #include "shell/TbfInputDialog.h"
 #include "shell/TbfMessageDialog.h"
+#include "shell/ZpAccessibility.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
@@ -44,9 +48,19 @@
 #include "shell/tasks/TzpTaskDialog.h"
 #include "shell/tasks/ZpTaskClient.h"
 #include "storage/TbfFlatFile.h"
+#include "storage/ZpDataFolder.h"
 
 namespace {
 const char* kSlotProperty = "zpSlot";
+
+// At a fractional scale (1.5) the screen's logical size is rounded up, and a window that
+// ends at its last logical pixel would end half a device pixel past the screen: the last
+// logical edge that still lies on the screen.
+int onScreenEdge(int logicalEdge, qreal ratio) {
+  if (qFuzzyCompare(ratio, std::round(ratio))) return logicalEdge;
+  const int device = qCeil((logicalEdge - 0.5) * ratio - 1e-6);
+  return qFloor(device / ratio + 1e-6);
+}
 
 QString trimBlanksAndControls(const QString& s) {
   int b = 0, e = s.size();
@@ -60,6 +74,8 @@ TZPMainForm::TZPMainForm() : TZPMainForm(Options{QApplication::arguments().mid(1
 
 TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+  ZpColors::makePaletteReadable();
+  ZpAccessibility::install();
   setObjectName(QStringLiteral("ZPMainForm"));
   setWindowTitle(QStringLiteral("zpw"));
   setFixedSize(617, 312);
@@ -80,6 +96,7 @@ TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
   BuildPageButtons();
   BuildTrayMenu();
   FormCreate(options);
+  ZpAccessibility::nameControls(this);
 }
 
 TZPMainForm::~TZPMainForm() {
@@ -168,6 +185,7 @@ void TZPMainForm::BuildFrame() {
   m_contacts = new ContactsPage(this, ZPMainPanel);
   for (ZpPage* p : Pages()) p->setActive(p == m_lookUp);
   m_currentPage = m_lookUp;
+  SetListColours();
 }
 
 QList<ZpPage*> TZPMainForm::Pages() const {
@@ -179,7 +197,7 @@ QToolButton* TZPMainForm::AddPageButton(const QString& name, const QString& pict
   auto* b = new QToolButton(ButtonsPanel);
   b->setObjectName(name);
   b->setGeometry(3, 3 + 21 * slot, 27, 20);
-  b->setIcon(QIcon(ZpPictures::pageButton(picture)));
+  b->setIcon(ZpPictures::pageButtonIcon(picture));
   b->setIconSize(QSize(16, 16));
   b->setToolTip(hint);
   b->setCheckable(true);
@@ -199,6 +217,8 @@ void TZPMainForm::BuildPageButtons() {
   zpContactsButton = AddPageButton(QStringLiteral("zpContactsButton"), QStringLiteral("contacts"),
                                    QStringLiteral("CONTACTS = ALT-C"), 1);
   zpContactsButton->setEnabled(false);
+  // The button behind is hidden: transparent, the one in front would show its greyed picture.
+  zpContactsButton->hide();
   zpElephantsButton =
       AddPageButton(QStringLiteral("zpElephantsButton"), QStringLiteral("elephants"),
                     QStringLiteral("ELEPHANTS = ALT-E"), 1);
@@ -244,6 +264,9 @@ void TZPMainForm::BuildTrayMenu() {
   bar = ZPPopupMenu->addSeparator();
   bar->setObjectName(QStringLiteral("bar"));
   bar->setText(QStringLiteral("-"));
+  RestoreItem = ZPPopupMenu->addAction(QStringLiteral("Restore..."));
+  RestoreItem->setObjectName(QStringLiteral("RestoreItem"));
+  connect(RestoreItem, &QAction::triggered, this, &TZPMainForm::RestoreItemClick);
   StartwithWindowsItem = ZPPopupMenu->addAction(QStringLiteral("Start with Windows"));
   StartwithWindowsItem->setObjectName(QStringLiteral("StartwithWindowsItem"));
   StartwithWindowsItem->setCheckable(true);
@@ -253,8 +276,9 @@ void TZPMainForm::BuildTrayMenu() {
   connect(ExitItem, &QAction::triggered, this, &TZPMainForm::ExitItemClick);
 }
 
-QPixmap TZPMainForm::PaintTitleImage() const {
-  QPixmap pm(29, 138);
+QPixmap TZPMainForm::PaintTitleImage(qreal ratio) const {
+  const int height = 138;
+  QPixmap pm = ZpPictures::canvas(QSize(29, height), ratio);
   pm.fill(ZpColors::infoBackground());
   QPainter p(&pm);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -270,11 +294,11 @@ QPixmap TZPMainForm::PaintTitleImage() const {
   f.setPixelSize(11 + 2);  // the picture's 8 points, 2 pixels taller
   p.setFont(f);
   p.setPen(ZpColors::navy());
-  upward(1, pm.height() - 8, ZpVersion::ProductText(FileVersionText));
+  upward(1, height - 8, ZpVersion::ProductText(FileVersionText));
   f.setBold(false);
   f.setPixelSize(7 + 2);  // 5 points, 2 pixels taller
   p.setFont(f);
-  upward(17, pm.height() - 3, LegalNoticeText);
+  upward(17, height - 3, LegalNoticeText);
   return pm;
 }
 
@@ -287,8 +311,10 @@ void TZPMainForm::FormCreate(const Options& options) {
   const ZpVersion::Info info = ZpVersion::ReadVersionInfo();
   FileVersionText = info.FileVersionText;
   LegalNoticeText = info.LegalNoticeText;
-  HelpDir = DevelopmentMode ? QStringLiteral(ZP_SOURCE_HELP_DIR)
-                            : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  // No path of the source or build tree is compiled in: the build tree holds a help folder
+  // beside the program for development mode.
+  HelpDir = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+            (DevelopmentMode ? QStringLiteral("help/") : QString());
   ContactsLoaded = false;
   LastDate = ZpDates::dayText(ZpClock::today());
   ZPActive = 1;
@@ -297,15 +323,7 @@ void TZPMainForm::FormCreate(const Options& options) {
     // Created even when no tray host runs yet: the icon docks when one appears.
     TrayIcon = new QSystemTrayIcon(ZpPictures::programIcon(), this);
     TrayIcon->setToolTip(QStringLiteral("Zorvik Pad"));
-    connect(TrayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-              if (reason == QSystemTrayIcon::Trigger) {
-                ShowAndFocus();
-              } else if (reason == QSystemTrayIcon::Context) {
-                if (isVisible()) activateWindow();
-                ZPPopupMenu->popup(QCursor::pos());
-              }
-            });
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TZPMainForm::TrayIconActivated);
     TrayIcon->show();
   }
 
@@ -320,7 +338,8 @@ void TZPMainForm::FormCreate(const Options& options) {
 
   m_fromTo->BuildTables();
   ApplySavedSelections();
-  ZPNameImage->setPixmap(PaintTitleImage());
+  ZPNameImage->setPixmap(PaintTitleImage(ZpPictures::paintRatio()));
+  ZPNameImage->setAccessibleName(ZpVersion::ProductText(FileVersionText));
   m_lookUp->CreateResultLists();
 
   // The index, the day shown and the note shown come from one reading of each file.
@@ -328,9 +347,12 @@ void TZPMainForm::FormCreate(const Options& options) {
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
     ConfirmMessage(
         QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));
-  } else if (!m_calendar->LoadReminderIndex() || !m_notes->LoadNoteTitles()) {
-    ConfirmMessage(
-        QStringLiteral("Cannot open index files.\r\nDisabling ZP Calendar and ZP Notes."));
+  } else {
+    // Watched from before the first read, so no change on disk slips between.
+    OpenDataFolder();
+    if (!m_calendar->LoadReminderIndex() || !m_notes->LoadNoteTitles())
+      ConfirmMessage(
+          QStringLiteral("Cannot open index files.\r\nDisabling ZP Calendar and ZP Notes."));
   }
   m_calendar->WriteDayNames();
   m_calendar->ShowMonth(ZpClock::today());
@@ -348,15 +370,34 @@ void TZPMainForm::FormCreate(const Options& options) {
     QTimer::singleShot(0, this, &TZPMainForm::ShowAndFocus);
 }
 
+void TZPMainForm::OpenDataFolder() {
+  m_dataFolder = new ZpDataFolder(DataDir, this);
+  m_dataFolder->setBackupDays(BackupDays());
+  m_dataFolder->attach(m_calendar->remindersFile());
+  m_dataFolder->attach(m_notes->notesFile());
+  connect(m_dataFolder, &ZpDataFolder::backupFailed, this, &TZPMainForm::ShowStatus);
+  connect(m_dataFolder, &ZpDataFolder::fileChanged, this, [this](const QString& fileName) {
+    const TbfFlatFile::ReadScope readOnce;  // the list and the record shown from one reading
+    if (m_calendar->remindersFile() && fileName == m_calendar->remindersFile()->fileName())
+      m_calendar->ReloadReminders();
+    if (m_notes->notesFile() && fileName == m_notes->notesFile()->fileName())
+      m_notes->ReloadNotes();
+  });
+}
+
 void TZPMainForm::ImportContacts() {
-  const QString path = QDir(DataDir).filePath(QStringLiteral("zpContacts.csv"));
-  if (DataDir.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (DataDir.isEmpty()) return;
+  const QString path =
+      ZpFileNames::matchingFile(QDir(DataDir).filePath(QStringLiteral("zpContacts.csv")));
+  if (!QFileInfo(path).isFile()) return;
   m_contacts->LoadContacts(path);
   ContactsLoaded = true;
   zpElephantsButton->lower();
   zpElephantsButton->setEnabled(false);
+  zpElephantsButton->hide();
   zpContactsButton->raise();
   zpContactsButton->setEnabled(true);
+  zpContactsButton->show();
   ElephantsItem->setText(QStringLiteral("Contacts"));
   QCoreApplication::processEvents();
 }
@@ -395,8 +436,19 @@ QString TZPMainForm::SettingValue(const QString& name) const {
   return ZpDefaults::value(name);
 }
 
+int TZPMainForm::BackupDays() const {
+  const QString name = QStringLiteral("BackupDays");
+  bool ok = false;
+  const int days = SettingValue(name).trimmed().toInt(&ok);
+  return ok ? qMax(0, days) : ZpDefaults::value(name).toInt();
+}
+
 void TZPMainForm::LoadSettings() {
   std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
+  // No installer makes the key for each user: at a first start the program does that step.
+  if (!key && ZpSettingsDefaults::setUp().ok) key = ZpPlatform::openSettingsKey();
+  // A key that is there but cannot be read counts as missing.
+  if (key && key->status() != QSettings::NoError) key.reset();
   if (key) {
     key->setValue(QStringLiteral("ZPActive"), ZPActive);
     auto readInt = [&key](const char* name) {
@@ -438,9 +490,12 @@ bool TZPMainForm::AtDefaultPlace() const {
 
 void TZPMainForm::PlaceByDefault() {
   const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal ratio = screen ? screen->devicePixelRatio() : 1;
   const int screenWidth = screen ? screen->geometry().width() : 0;
-  DialogLeft = screenWidth - width();
-  DialogTop = ZpPlatform::TaskBarTop(TrayIcon ? TrayIcon->geometry() : QRect()) - height();
+  DialogLeft = onScreenEdge(screenWidth, ratio) - width();
+  DialogTop =
+      onScreenEdge(ZpPlatform::TaskBarTop(TrayIcon ? TrayIcon->geometry() : QRect()), ratio) -
+      height();
   m_defaultPoint = QPoint(DialogLeft, DialogTop);
 }
 
@@ -469,6 +524,11 @@ void TZPMainForm::SaveSettings() {
   key->setValue(QStringLiteral("toTemperatureIndex"), toTemperatureIndex);
   key->setValue(QStringLiteral("InvestmentList"), m_mathMoney->InvestmentListText());
   key->sync();
+  if (key->status() != QSettings::NoError)
+    ShowWarningMessage(
+        QStringLiteral("ERROR: Zorvik Pad was unable to\r\nupdate the Registry on this machine."
+                       "\r\n\r\nUnable to write to ") +
+        ZpPlatform::settingsLocation());
 }
 
 void TZPMainForm::StartwithWindowsItemClick() {
@@ -492,7 +552,8 @@ void TZPMainForm::FormShow() {
   if (AtDefaultPlace()) PlaceByDefault();
   move(DialogLeft, DialogTop);
   raise();
-  activateWindow();
+  // A form open over the window keeps the keyboard (ShowAndFocus brings it forward).
+  if (!QApplication::activeModalWidget()) activateWindow();
 }
 
 void TZPMainForm::hideEvent(QHideEvent* e) {
@@ -513,9 +574,28 @@ void TZPMainForm::FormHide() {
     if (auto* combo = findChild<QComboBox*>(names[i])) *values[i] = combo->currentIndex();
 }
 
+void TZPMainForm::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
+  // While a form is up, the menu's pages and Exit would act behind it: either button brings
+  // the window and the form to the front instead.
+  const bool formUp = QApplication::activeModalWidget();
+  if (reason == QSystemTrayIcon::Trigger || (formUp && reason == QSystemTrayIcon::Context)) {
+    ShowAndFocus();
+  } else if (reason == QSystemTrayIcon::Context) {
+    if (isVisible()) activateWindow();
+    ZPPopupMenu->popup(QCursor::pos());
+  }
+}
+
 void TZPMainForm::ShowAndFocus() {
   show();
   raise();
+  // The window, blocked by the form, must not ask for the keyboard: its request would be
+  // served once it is on screen, after the form's.
+  if (QWidget* form = QApplication::activeModalWidget()) {
+    form->raise();
+    form->activateWindow();
+    return;
+  }
   activateWindow();
   if (QWidget* f = focusWidget()) f->setFocus();
 }
@@ -533,11 +613,14 @@ void TZPMainForm::FormClose() {
 }
 
 void TZPMainForm::closeEvent(QCloseEvent* e) {
-  // The window closes only through "Exit"; anything else that asks is refused.
-  if (!m_closing)
-    e->ignore();
-  else
-    e->accept();
+  // With a tray icon the window closes only through "Exit". Without one, nothing else could
+  // end the program: a close request (Alt+F4, the window manager's close) is "Exit".
+  if (!m_closing && !ZpPlatform::TrayIconReachable(TrayIcon)) {
+    FormClose();
+    m_closing = true;
+    QCoreApplication::quit();
+  }
+  e->setAccepted(m_closing);
 }
 
 void TZPMainForm::FormDestroy() {
@@ -553,11 +636,18 @@ void TZPMainForm::FormDestroy() {
 void TZPMainForm::SetActiveColours(bool active) {
   m_background = active ? ZpColors::infoBackground() : ZpColors::buttonFace();
   ZpForms::setBackground(this, m_background);
-  // The list boxes paint their own background; have them repaint in the new colour.
+  SetListColours();
+  update();
+}
+
+void TZPMainForm::SetListColours() {
+  // The list boxes paint their own background, in the window's colour like the other children.
   for (const char* name :
        {"zpNotesListBox", "zpInvestmentsListBox", "zpContactsListBox", "zpPhoneNumbersListBox"})
-    if (auto* list = findChild<QListWidget*>(QLatin1String(name))) list->viewport()->update();
-  update();
+    if (auto* list = findChild<QListWidget*>(QLatin1String(name))) {
+      ZpForms::setBase(list, m_background);
+      list->viewport()->update();
+    }
 }
 
 void TZPMainForm::paintEvent(QPaintEvent* e) {
@@ -675,6 +765,12 @@ void TZPMainForm::PlacesItemClick() {
 // Keys
 
 bool TZPMainForm::eventFilter(QObject* obj, QEvent* e) {
+  // The desktop switched its palette while the program runs.
+  if (obj == qApp && e->type() == QEvent::ApplicationPaletteChange) {
+    if (!ZpColors::makePaletteReadable())
+      SetActiveColours(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    return false;
+  }
   if (obj == ZPNameImage || obj == messagePanelShape)
     if (DragHandleEvent(e)) return true;
   if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
@@ -690,6 +786,11 @@ bool TZPMainForm::FormKeyDown(QWidget* focused, QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers();
   const int key = e->key();
   if (mods & Qt::AltModifier) {
+    // Where no window manager takes Alt+F4, the window hears it: a close request all the same.
+    if (key == Qt::Key_F4) {
+      close();
+      return true;
+    }
     if (Editing) return true;
     switch (key) {
       case Qt::Key_A:
@@ -757,7 +858,8 @@ void TZPMainForm::RunPanelCommand(ZpButtonPanel* panel) {
   if (!panel) return;
   const QString name = panel->objectName();
   auto is = [&name](const char* command) { return name.startsWith(QLatin1String(command)); };
-  if (is("Done")) hide();
+  // A hidden window comes back only through the tray icon.
+  if (is("Done") && ZpPlatform::TrayIconReachable(TrayIcon)) hide();
   if (is("Help")) ShowHelp();
   if (is("InsertReminder")) m_calendar->InsertReminder();
   if (is("EditReminder")) m_calendar->EditReminder();
@@ -797,6 +899,11 @@ bool TZPMainForm::ButtonEnabled(ZpButtonPanel* panel) const {
 }
 
 void TZPMainForm::ShowStatus(const QString& text) {
+  // A text that replaces a flashed one is not red, though the flash's time has not run out.
+  if (m_flashTimer->isActive()) {
+    m_flashTimer->stop();
+    ZpForms::setTextColor(zpMessagePanel, ZpColors::windowText());
+  }
   zpMessagePanel->setText(text);
   emit statusChanged(text);
 }
@@ -811,9 +918,9 @@ QColor TZPMainForm::StatusColor() const {
 
 void TZPMainForm::FlashStatus(const QString& text, int seconds) {
   if (!zpMessagePanel->isVisible()) return;
-  ZpForms::setTextColor(zpMessagePanel, ZpColors::red());
   m_flashText = text;
   ShowStatus(text);
+  ZpForms::setTextColor(zpMessagePanel, ZpColors::red());
   zpMessagePanel->repaint();
   m_flashTimer->start(seconds * 1000);
 }
@@ -828,7 +935,7 @@ bool TZPMainForm::ConfirmMessage(const QString& text) {
   }
   TbfMessageDialog dialog(this);
   dialog.setMessage(text);
-  return dialog.exec() == TbfMessageDialog::OK;
+  return ZpForms::execModal(&dialog) == TbfMessageDialog::OK;
 }
 
 QString TZPMainForm::AskNoteTitle(const QString& suggested) {
@@ -839,7 +946,7 @@ QString TZPMainForm::AskNoteTitle(const QString& suggested) {
   }
   TbfInputDialog dialog(this);
   if (!suggested.isEmpty()) dialog.setText(suggested);
-  if (dialog.exec() != TbfInputDialog::OK) return QString();
+  if (ZpForms::execModal(&dialog) != TbfInputDialog::OK) return QString();
   return trimBlanksAndControls(dialog.text());
 }
 
@@ -848,7 +955,8 @@ void TZPMainForm::ShowErrorMessage(const QString& text) {
     ZpModalStandIn::record(text);
     return;
   }
-  QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Zorvik Pad"), text);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorvik Pad"), text, QMessageBox::Ok, this);
+  ZpForms::execModal(&box);
 }
 
 void TZPMainForm::ShowWarningMessage(const QString& text) {
@@ -858,7 +966,8 @@ void TZPMainForm::ShowWarningMessage(const QString& text) {
   }
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QMessageBox::warning(isVisible() ? this : nullptr, QStringLiteral("Zorvik Pad"), shown);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Zorvik Pad"), shown, QMessageBox::Ok, this);
+  ZpForms::execModal(&box);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -882,9 +991,7 @@ void TZPMainForm::ShowTaskDialog(QWidget* reference) {
     const int y = ZPMainPanel->y() + reference->y() + (reference->height() - dialog.height()) / 2;
     dialog.move(mapToGlobal(QPoint(x, y)));
   }
-  dialog.exec();
-  // Without a window manager to do it, the main window would not get the keyboard back.
-  if (isVisible()) activateWindow();
+  ZpForms::execModal(&dialog);
 }
 
 void TZPMainForm::RunDictTask(const QString& command, const QString& word, const QString& database,

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -15,12 +16,12 @@
 #include "shell/ZpHost.h"
 
 class QMenu;
-class QSystemTrayIcon;
 class TbfFlatFile;
 class ZpButtonPanel;
 class ZpPage;
 class ZpShape;
 class ZpTrayMenu;
+class ZpDataFolder;
 class CalendarPage;
 class ContactsPage;
 class ElephantsPage;
@@ -61,6 +62,8 @@ class TZPMainForm : public QWidget, public ZpHost {
   int fromVolumeIndex = 0, toVolumeIndex = 0, fromTemperatureIndex = 0, toTemperatureIndex = 0;
 
   QString SettingValue(const QString& name) const override;
+  // Days of daily copies of the record files to keep (BackupDays); 0 keeps none.
+  int BackupDays() const;
   // The names of the eleven saved combo boxes, in the order of the settings table.
   static QStringList SavedComboNames();
 
@@ -80,6 +83,8 @@ class TZPMainForm : public QWidget, public ZpHost {
 
   bool ConfirmMessage(const QString& text) override;
   QString AskNoteTitle(const QString& suggested) override;
+  // The restore form: the row of the chosen copy, or -1.
+  int AskRestoreCopy(const QStringList& copies);
   void ShowErrorMessage(const QString& text) override;
   // A warning message box with an OK button (settings).
   void ShowWarningMessage(const QString& text);
@@ -107,6 +112,8 @@ class TZPMainForm : public QWidget, public ZpHost {
   void SaveSettings();
 
   QColor CurrentBackground() const override { return m_background; }
+  // The application's activate and deactivate handlers.
+  void SetActiveColours(bool active);
 
   // --- page selection ---------------------------------------------------------------
   void AnyPageButtonClick(QToolButton* button);
@@ -118,9 +125,15 @@ class TZPMainForm : public QWidget, public ZpHost {
   void NotesItemClick();
   void PlacesItemClick();
   void StartwithWindowsItemClick();
+  // Lists the backup copies and brings back the chosen one.
+  void RestoreItemClick();
   void ExitItemClick();
-  // Shows the window and gives it the focus (tray left press, a second start).
+  // Shows the window and gives it the focus (tray left press, a second start); a form open
+  // over it comes to the front with it and keeps the keyboard.
   void ShowAndFocus();
+  // A press of the tray icon: the left button shows the window, the right one the menu;
+  // while a form is up, either brings the window and the form to the front.
+  void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
 
   // --- components -------------------------------------------------------------------
   ZpShape* zpMainFormShape;
@@ -154,6 +167,7 @@ class TZPMainForm : public QWidget, public ZpHost {
   QAction* NotesItem;
   QAction* PlacesItem;
   QAction* bar;
+  QAction* RestoreItem;
   QAction* StartwithWindowsItem;
   QAction* ExitItem;
   QList<QAction*> PageItems;  // positions 0-6
@@ -166,10 +180,12 @@ class TZPMainForm : public QWidget, public ZpHost {
   MathMoneyPage* mathMoneyPage() const { return m_mathMoney; }
   NotesPage* notesPage() const { return m_notes; }
   PlacesPage* placesPage() const { return m_places; }
+  // The daily copies and the watch of the record files; none without the record files.
+  ZpDataFolder* dataFolder() const { return m_dataFolder; }
   QList<ZpPage*> Pages() const;  // in the order of ShowPage
 
   // The picture painted into ZPNameImage at start-up.
-  QPixmap PaintTitleImage() const;
+  QPixmap PaintTitleImage(qreal ratio = 1) const;
 
  signals:
   void statusChanged(const QString& text);
@@ -188,12 +204,13 @@ class TZPMainForm : public QWidget, public ZpHost {
   void FormClose();
   void FormDestroy();
   bool FormKeyDown(QWidget* focused, QKeyEvent* e);
-  void SetActiveColours(bool active);
+  void SetListColours();
   void BuildFrame();
   void BuildPageButtons();
   void BuildTrayMenu();
   void ImportContacts();
   void ApplySavedSelections();
+  void OpenDataFolder();
   QToolButton* AddPageButton(const QString& name, const QString& picture, const QString& hint,
                              int slot);
   void PressPageButton(QToolButton* b);
@@ -209,6 +226,7 @@ class TZPMainForm : public QWidget, public ZpHost {
   MathMoneyPage* m_mathMoney = nullptr;
   NotesPage* m_notes = nullptr;
   PlacesPage* m_places = nullptr;
+  ZpDataFolder* m_dataFolder = nullptr;
   QList<ZpButtonPanel*> m_buttonPanels;
   QHash<QString, QString> m_extraSettings;
   QColor m_background;

@@ -5,31 +5,16 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "shell/ZpColors.h"
+#include "shell/ZpAccessibility.h"
 #include "shell/ZpFormHelpers.h"
-#include "shell/ZpPictures.h"
 
 TbfInputDialog::TbfInputDialog(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
-  setObjectName(QStringLiteral("bfInputDialog"));
-  setWindowTitle(QStringLiteral("Enter Note Title"));
-  setFixedSize(342, 99);
-  ZpForms::setBackground(this, ZpColors::navy());
-  setFont(ZpForms::msSansSerif());
+  ZpForms::setUpDialog(this, QStringLiteral("bfInputDialog"), QStringLiteral("Enter Note Title"), QSize(342, 99));
 
   Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 336, 92));
-  Image1 = new QLabel(Panel1);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(8, 8, 79, 73);
-  Image1->setPixmap(ZpPictures::dialogPicture());
-  Image1->setScaledContents(true);
+  Image1 = ZpForms::dialogImage(Panel1);
 
-  Label1 = new QLabel(QStringLiteral("Enter Note Title:"), Panel1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  QFont bold = font();
-  bold.setBold(true);
-  Label1->setFont(bold);
-  Label1->move(96, 8);
-  Label1->adjustSize();
+  Label1 = ZpForms::boldLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Enter Note Title:"), 96, 8);
 
   zpInputEdit = new QLineEdit(Panel1);
   zpInputEdit->setObjectName(QStringLiteral("zpInputEdit"));
@@ -46,6 +31,7 @@ TbfInputDialog::TbfInputDialog(QWidget* owner) : QDialog(owner, Qt::FramelessWin
   connect(zpInputEdit, &QLineEdit::textChanged, this, &TbfInputDialog::zpInputEditChange);
   zpInputEdit->installEventFilter(this);
   setFocusProxy(zpInputEdit);
+  ZpAccessibility::nameControls(this);
 }
 
 QString TbfInputDialog::text() const {

@@ -4,18 +4,41 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
-#include "shell/ZpPictures.h"
+
+namespace {
+// Whether the text, wrapped as the memo wraps it (between words, rows as tall as the font's
+// line spacing, the document's margin around), fits the memo's area with every row breaking
+// between words.
+bool fitsWhole(const QString& text, const QFont& font, const QSize& area) {
+  const qreal margin = QTextDocument().documentMargin();
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  qreal height = 2 * margin;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout rows(paragraph, font);
+    rows.setTextOption(option);
+    rows.beginLayout();
+    for (QTextLine row = rows.createLine(); row.isValid(); row = rows.createLine()) {
+      row.setLeadingIncluded(true);
+      row.setLineWidth(area.width() - 2 * margin);
+      height += row.height();
+      const int start = row.textStart();
+      if (start > 0 && !paragraph.at(start - 1).isSpace()) return false;
+    }
+    rows.endLayout();
+  }
+  return height <= area.height();
+}
+}  // namespace
 
 TbfMessageDialog::TbfMessageDialog(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
-  setObjectName(QStringLiteral("bfMessageDialog"));
-  setWindowTitle(QStringLiteral("Think It Over!"));
-  setFixedSize(243, 120);
-  ZpForms::setBackground(this, ZpColors::navy());
-  setFont(ZpForms::msSansSerif());
+  ZpForms::setUpDialog(this, QStringLiteral("bfMessageDialog"), QStringLiteral("Think It Over!"), QSize(243, 120));
 
   HiddenEdit = new QLineEdit(QStringLiteral("HiddenEdit"), this);
   HiddenEdit->setObjectName(QStringLiteral("HiddenEdit"));
@@ -24,11 +47,7 @@ TbfMessageDialog::TbfMessageDialog(QWidget* owner) : QDialog(owner, Qt::Frameles
 
   Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 237, 114));
 
-  Image1 = new QLabel(Panel1);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(8, 8, 79, 73);
-  Image1->setPixmap(ZpPictures::dialogPicture());
-  Image1->setScaledContents(true);
+  Image1 = ZpForms::dialogImage(Panel1);
 
   MessageMemo = new QPlainTextEdit(Panel1);
   MessageMemo->setObjectName(QStringLiteral("MessageMemo"));
@@ -59,7 +78,19 @@ void TbfMessageDialog::setMessage(const QString& text) {
   m_text = text;
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  // A long message (the capacity warnings) takes a smaller font, a step at a time, until it
+  // fits whole; only a text too long for the smallest one scrolls.
+  QFont f = MessageMemo->font();
+  bool fits = false;
+  for (int pixels = 11; pixels >= 8 && !fits; --pixels) {
+    f.setPixelSize(pixels);
+    fits = fitsWhole(shown, f, MessageMemo->size());
+  }
+  MessageMemo->setFont(f);
+  MessageMemo->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
   MessageMemo->setPlainText(shown);
+  // The hidden field has the focus, so a screen reader reads the message with it.
+  HiddenEdit->setAccessibleName(shown);
 }
 
 QString TbfMessageDialog::message() const {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "shell/ZpAccessibility.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
@@ -73,6 +74,8 @@ TzpPopUpForm::TzpPopUpForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowH
   Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
   Shape1->raise();
   UpDatePanel->raise();
+  DoneButtonPanel->setAccessibleDescription(QStringLiteral("Closes this window"));
+  ZpAccessibility::nameControls(this);
 }
 
 void TzpPopUpForm::showReminderPanel() {
@@ -101,7 +104,7 @@ int TzpPopUpForm::showModal() {
     }
     return QDialog::Rejected;
   }
-  return exec();
+  return ZpForms::execModal(this);
 }
 
 void TzpPopUpForm::Shape3MouseDown() {

@@ -8,6 +8,7 @@
 ZpButtonPanel::ZpButtonPanel(const QString& name, const QString& caption, QWidget* parent)
     : QFrame(parent), m_caption(caption), m_captionColor(ZpColors::navy()) {
   setObjectName(name);
+  setAccessibleName(caption);
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(11);
   f.setBold(true);

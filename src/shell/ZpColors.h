@@ -38,4 +38,19 @@ inline QColor highlight() {
 inline QColor highlightText() {
   return QGuiApplication::palette().color(QPalette::HighlightedText);
 }
+
+// The classic light system colours: black text, white window, info background
+// (255, 255, 225), button face (212, 208, 200), navy-blue highlight.
+QPalette classicPalette();
+// A palette with light text on dark backgrounds (in its windows or in its edit fields).
+bool isDark(const QPalette& palette);
+// Every colour the program names (navy captions and frames, red, maroon, silver and grey
+// texts, the navy title panel) is meant for light backgrounds. Under a dark desktop palette
+// the program therefore uses the classic light palette for all of its windows, instead of
+// navy on dark grey. A light desktop palette is kept, except that a selection colour too
+// light for its text (Qt's own default palette: white on #308cc6, 3.7:1) is darkened until
+// the text reaches 4.5:1. Returns whether the palette changed.
+bool makePaletteReadable();
+// WCAG 2 contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b);
 }  // namespace ZpColors

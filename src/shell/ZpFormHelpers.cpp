@@ -1,15 +1,20 @@
 #include "shell/ZpFormHelpers.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 #include <QWidget>
 
 #include "shell/ZpColors.h"
+#include "shell/ZpPictures.h"
 
 namespace ZpForms {
 
@@ -62,6 +67,34 @@ QFrame* infoPanel(QWidget* parent, const QString& name, const QRect& geometry) {
   return panel;
 }
 
+void setUpDialog(QDialog* form, const QString& name, const QString& caption, const QSize& size) {
+  form->setObjectName(name);
+  form->setWindowTitle(caption);
+  form->setFixedSize(size);
+  setBackground(form, ZpColors::navy());
+  form->setFont(msSansSerif());
+}
+
+QLabel* dialogImage(QWidget* panel) {
+  auto* image = new QLabel(panel);
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setGeometry(8, 8, 79, 73);
+  image->setPixmap(ZpPictures::dialogPicture());
+  image->setScaledContents(true);
+  return image;
+}
+
+QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  QFont bold = parent->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
 QToolButton* speedButton(QWidget* parent, const QString& name, const QString& text,
                          const QRect& geometry) {
   auto* b = new QToolButton(parent);
@@ -80,12 +113,35 @@ bool movedInside(const QEvent* focusEvent) {
 
 void centreOn(QWidget* w, QWidget* owner) {
   QRect area;
-  if (owner && owner->isVisible())
+  // A hidden window keeps the place it was shown at (or is to be shown at).
+  if (owner)
     area = owner->frameGeometry();
   else if (QScreen* s = QGuiApplication::primaryScreen())
     area = s->geometry();
   if (!area.isValid()) return;
-  w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+  w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+}
+
+int execModal(QDialog* form) {
+  QWidget* owner = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+  const QPointer<QWidget> focused = owner ? owner->focusWidget() : nullptr;
+  if (owner) form->setWindowModality(Qt::WindowModal);
+  const int result = form->exec();
+  if (owner) giveBackFocus(owner, focused);
+  return result;
+}
+
+void giveBackFocus(QWidget* window, QWidget* control) {
+  if (!window || !window->isVisible()) return;
+  // A form that is still open over the window (one form opened from another) comes first.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) {
+    modal->activateWindow();
+    return;
+  }
+  if (!window->focusWidget() && control && control->window() == window && control->isVisible() &&
+      control->isEnabled())
+    control->setFocus();
+  window->activateWindow();
 }
 
 }  // namespace ZpForms

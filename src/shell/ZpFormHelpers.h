@@ -4,9 +4,12 @@
 #include <QRect>
 #include <QString>
 
+class QDialog;
 class QEvent;
 class QWidget;
 class QFrame;
+class QLabel;
+class QSize;
 class QToolButton;
 
 // Small pieces shared by the program's forms.
@@ -18,6 +21,12 @@ void setBase(QWidget* w, const QColor& c);
 void setTextColor(QWidget* w, const QColor& c);
 // A panel on the info-background colour with a single border of width 1, no bevel.
 QFrame* infoPanel(QWidget* parent, const QString& name, const QRect& geometry);
+// The look the program's dialogs share: borderless, of a fixed size, navy, "MS Sans Serif".
+void setUpDialog(QDialog* form, const QString& name, const QString& caption, const QSize& size);
+// The dialogs' picture at the left of their panel.
+QLabel* dialogImage(QWidget* panel);
+// A bold label whose size follows its text.
+QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text, int left, int top);
 QToolButton* speedButton(QWidget* parent, const QString& name, const QString& text,
                          const QRect& geometry);
 // A focus event of a move inside the window, not of a window switch, a modal dialog or a
@@ -27,6 +36,13 @@ bool movedInside(const QEvent* focusEvent);
 inline bool isEnter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
-// Centres a top-level widget on another (or on the desktop when none).
+// Centres a top-level widget on another, shown or hidden (or on the desktop when none).
 void centreOn(QWidget* w, QWidget* owner);
+// Runs a form modally over the window that owns it. Only that window is blocked, so the
+// program's other windows (the tray icon) keep answering. When the form closes, the owner,
+// where it is shown, has the keyboard again with the focus where it was.
+int execModal(QDialog* form);
+// Makes a shown window the active one again, also where no window manager hands the
+// keyboard back, with the focus on `control` when the window has lost its own.
+void giveBackFocus(QWidget* window, QWidget* control);
 }  // namespace ZpForms

@@ -1,13 +1,18 @@
 #include "shell/ZpHelpWindow.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QUrl>
 
+#include "shell/ZpButtonPanel.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpModalStandIn.h"
+#include "shell/ZpShape.h"
 
 namespace {
+const int kPanelStrip = 31;  // the strip below the text that holds the panel
+
 QString& lastShownTopic() {
   static QString topic;
   return topic;
@@ -23,6 +28,17 @@ ZpHelpWindow::ZpHelpWindow(QWidget* owner) : QTextBrowser(owner) {
   setOpenExternalLinks(false);
   setSearchPaths({QStringLiteral(":/help")});
   resize(520, 440);
+
+  setViewportMargins(0, 0, 0, kPanelStrip);
+  DoneButtonPanel =
+      new ZpButtonPanel(QStringLiteral("DoneButtonPanel"), QStringLiteral("ESC = DONE"), this);
+  ZpShape* shape = DoneButtonPanel->shape();
+  connect(shape, &ZpShape::mousePressed, this,
+          [this] { DoneButtonPanel->setOuterBevel(ZpButtonPanel::Bevel::Lowered); });
+  connect(shape, &ZpShape::mouseReleased, this, [this] {
+    DoneButtonPanel->setOuterBevel(ZpButtonPanel::Bevel::Raised);
+    close();
+  });
   connect(this, &QTextBrowser::sourceChanged, this, [this] {
     const QString title = documentTitle();
     setWindowTitle(title.isEmpty() ? QStringLiteral("ZP Help")
@@ -38,6 +54,7 @@ bool ZpHelpWindow::showTopic(const QString& topic) {
   if (toPlainText().isEmpty()) return false;
   lastShownTopic() = topic;
   if (ZpModalStandIn::enabled()) return true;
+  if (QWidget* owner = parentWidget()) m_returnTo = owner->window()->focusWidget();
   if (!isVisible()) ZpForms::centreOn(this, nullptr);
   show();
   raise();
@@ -55,4 +72,17 @@ void ZpHelpWindow::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QTextBrowser::keyPressEvent(e);
+}
+
+void ZpHelpWindow::closeEvent(QCloseEvent* e) {
+  QTextBrowser::closeEvent(e);
+  if (e->isAccepted() && parentWidget())
+    ZpForms::giveBackFocus(parentWidget()->window(), m_returnTo);
+}
+
+void ZpHelpWindow::resizeEvent(QResizeEvent* e) {
+  QTextBrowser::resizeEvent(e);
+  // The panel sits in the strip below the text, centred; 78 x 23 as on the main window.
+  const QRect strip(0, height() - kPanelStrip, width(), kPanelStrip);
+  DoneButtonPanel->setGeometry(strip.center().x() - 39, strip.top() + 4, 78, 23);
 }

@@ -1,7 +1,12 @@
 #pragma once
+#include <QPointer>
 #include <QTextBrowser>
 
+class ZpButtonPanel;
+
 // The help window: one topic of the help pages compiled in at ":/help/", shown as HTML.
+// It closes with Escape or its "ESC = DONE" panel (there may be no title bar to close it
+// with), and the window it was opened from gets the keyboard back.
 class ZpHelpWindow : public QTextBrowser {
   Q_OBJECT
  public:
@@ -15,6 +20,13 @@ class ZpHelpWindow : public QTextBrowser {
   // The topic the last successful showTopic opened (tests).
   static QString lastTopic();
 
+  ZpButtonPanel* DoneButtonPanel;
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QPointer<QWidget> m_returnTo;
 };

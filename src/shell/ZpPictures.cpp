@@ -1,18 +1,20 @@
 #include "shell/ZpPictures.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
+#include <cmath>
+#include <functional>
 
 #include "shell/ZpColors.h"
 
 namespace {
-QPixmap blank(int w, int h) {
-  QPixmap pm(w, h);
-  pm.fill(Qt::transparent);
-  return pm;
-}
+void paintPageButton(QPainter& p, const QString& page);
 
 void paintElephant(QPainter& p, const QRectF& r, const QColor& c) {
   // A side view: body, head, ear, trunk and four legs.
@@ -36,29 +38,32 @@ void paintElephant(QPainter& p, const QRectF& r, const QColor& c) {
   p.drawPath(trunk);
 }
 
-QPixmap paintProgramIcon(int size) {
+QPixmap programIconPixmap(int size) {
   QPixmap pm(size, size);
-  pm.fill(ZpColors::navy());
+  pm.fill(Qt::transparent);
   QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  QFont f(QStringLiteral("Arial"));
-  f.setBold(true);
-  f.setPixelSize(qRound(size * 0.62));
-  p.setFont(f);
-  p.setPen(QColor(255, 255, 225));
-  p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("Z"));
+  ZpPictures::paintProgramIcon(p, size);
   return pm;
 }
 
-// Paints the program icon at the size asked for, when asked: a tray icon needs one size,
-// and each size painted ahead costs a font of its own at start-up.
-class ProgramIconEngine : public QIconEngine {
+// Paints a square picture at the size asked for, when asked: a tray icon needs one size,
+// each size painted ahead costs a font of its own at start-up, and a scaled screen asks for
+// the size times its pixel ratio.
+class PaintedIconEngine : public QIconEngine {
  public:
-  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+  using Painter = std::function<QPixmap(int side)>;
+  PaintedIconEngine(Painter paint, QList<QSize> sizes)
+      : m_paint(std::move(paint)), m_sizes(std::move(sizes)) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
     const int side = qMax(1, qMin(size.width(), size.height()));
     auto it = m_cache.constFind(side);
-    if (it == m_cache.constEnd()) it = m_cache.insert(side, paintProgramIcon(side));
-    return it.value();
+    if (it == m_cache.constEnd()) it = m_cache.insert(side, m_paint(side));
+    if (mode != QIcon::Disabled || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+      return it.value();
+    QStyleOption option;
+    option.palette = QGuiApplication::palette();
+    return QApplication::style()->generatedIconPixmap(QIcon::Disabled, it.value(), &option);
   }
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
@@ -67,26 +72,16 @@ class ProgramIconEngine : public QIconEngine {
     const int side = qMin(size.width(), size.height());
     return QSize(side, side);
   }
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {QSize(16, 16), QSize(22, 22), QSize(24, 24),
-            QSize(32, 32), QSize(48, 48), QSize(64, 64)};
-  }
-  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return m_sizes; }
+  QIconEngine* clone() const override { return new PaintedIconEngine(*this); }
 
  private:
+  Painter m_paint;
+  QList<QSize> m_sizes;
   QHash<int, QPixmap> m_cache;
 };
-}  // namespace
 
-namespace ZpPictures {
-
-QIcon programIcon() {
-  return QIcon(new ProgramIconEngine);
-}
-
-QPixmap pageButton(const QString& page) {
-  QPixmap pm = blank(16, 16);
-  QPainter p(&pm);
+void paintPageButton(QPainter& p, const QString& page) {
   p.setRenderHint(QPainter::Antialiasing);
   const QColor navy = ZpColors::navy();
   p.setPen(QPen(navy, 1));
@@ -98,7 +93,11 @@ QPixmap pageButton(const QString& page) {
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 4; ++x) p.drawPoint(QPointF(3.5 + x * 3, 7.5 + y * 2.5));
   } else if (page == QLatin1String("elephants")) {
-    paintElephant(p, QRectF(0, 2, 16, 13), QColor(90, 90, 110));
+    // Navy like the other pictures; a grey one on the grey button read as disabled.
+    paintElephant(p, QRectF(0, 2, 16, 13), navy);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 230, 255));
+    p.drawEllipse(QRectF(9.6, 4.6, 3.4, 3.6));  // the ear
   } else if (page == QLatin1String("contacts")) {
     p.setBrush(QColor(230, 230, 250));
     p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
@@ -140,11 +139,65 @@ QPixmap pageButton(const QString& page) {
     p.drawEllipse(QRectF(5, 1.5, 6, 13));
     p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
   }
+}
+}  // namespace
+
+namespace ZpPictures {
+
+qreal paintRatio() {
+  return qGuiApp ? qMax<qreal>(1, qGuiApp->devicePixelRatio()) : 1;
+}
+
+QPixmap canvas(const QSize& size, qreal ratio) {
+  QPixmap pm(std::ceil(size.width() * ratio - 0.01), std::ceil(size.height() * ratio - 0.01));
+  pm.setDevicePixelRatio(ratio);
+  pm.fill(Qt::transparent);
   return pm;
 }
 
-QPixmap imageListEntry(int index) {
-  QPixmap pm = blank(16, 16);
+void paintProgramIcon(QPainter& p, int size) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(QRect(0, 0, size, size), ZpColors::navy());
+  // The letter as an outline, so that a vector copy of the icon needs no font.
+  QFont f(QStringLiteral("Arial"));
+  f.setBold(true);
+  f.setPixelSize(qRound(size * 0.62));
+  QPainterPath letter;
+  letter.addText(0, 0, f, QStringLiteral("Z"));
+  const QFontMetricsF metrics(f);
+  // Centred as a line of text would be: by its advance and by the font's ascent and descent.
+  const qreal x = (size - metrics.horizontalAdvance(QLatin1Char('Z'))) / 2;
+  const qreal y = (size - metrics.height()) / 2 + metrics.ascent();
+  p.fillPath(letter.translated(x, y), QColor(255, 255, 225));
+}
+
+QIcon programIcon() {
+  return QIcon(new PaintedIconEngine(
+      programIconPixmap,
+      {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+}
+
+QIcon pageButtonIcon(const QString& page) {
+  auto paint = [page](int side) {
+    QPixmap pm(side, side);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.scale(side / 16.0, side / 16.0);
+    paintPageButton(p, page);
+    return pm;
+  };
+  return QIcon(new PaintedIconEngine(paint, {QSize(16, 16)}));
+}
+
+QPixmap pageButton(const QString& page, qreal ratio) {
+  QPixmap pm = canvas(QSize(16, 16), ratio);
+  QPainter p(&pm);
+  paintPageButton(p, page);
+  return pm;
+}
+
+QPixmap imageListEntry(int index, qreal ratio) {
+  QPixmap pm = canvas(QSize(16, 16), ratio);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor text = ZpColors::windowText();
@@ -182,8 +235,8 @@ QPixmap imageListEntry(int index) {
   return pm;
 }
 
-QPixmap dialogPicture() {
-  QPixmap pm = blank(79, 73);
+QPixmap dialogPicture(qreal ratio) {
+  QPixmap pm = canvas(QSize(79, 73), ratio);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   paintElephant(p, QRectF(4, 10, 70, 58), QColor(100, 100, 125));

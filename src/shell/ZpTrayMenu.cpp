@@ -102,9 +102,10 @@ ZpTrayMenu::ZpTrayMenu(const QString& shortVersion, const QString& legalNotice, 
 }
 
 void ZpTrayMenu::PaintMenuBanner(QPainter& p, const QRect& clip) const {
-  // At least (0, 0)-(40, 180); down to the bottom of a taller menu, so that the product
-  // text, which starts near the bottom, always lies on the banner.
-  p.fillRect(QRect(QPoint(0, 0), QPoint(40, qMax(180, clip.bottom()))), ZpColors::grey());
+  // The rectangle (0, 0)-(40, 180), its right and bottom edges excluded, so 40 pixels wide;
+  // down to the bottom of a taller menu, so that the product text, which starts near the
+  // bottom, always lies on the banner.
+  p.fillRect(QRect(0, 0, 40, qMax(180, clip.bottom() + 1)), ZpColors::grey());
   QFont f(QStringLiteral("Arial"));
   f.setBold(true);
   f.setPixelSize(12 + 2);  // 9 points, 2 pixels taller

@@ -1,18 +1,24 @@
 #include "storage/TbfFlatFile.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QThread>
 #include <QVarLengthArray>
 #include <QVector>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "common/ZpFileNames.h"
 #include "common/ZpText.h"
+#include "storage/ZpWholeFile.h"
 
 TbfWriteError::TbfWriteError(const QString& fileName)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(fileName).toStdString()) {}
@@ -318,22 +324,69 @@ std::shared_ptr<const Profile> load(const QString& fileName) {
   return r.profile;
 }
 
-Profile loadForChange(const QString& fileName) {
-  readings().erase(fileName);
-  Profile p;
-  // Rewriting a file that exists but cannot be read would throw its records away.
-  if (readFile(fileName, p) == Read::Refused) throw TbfWriteError(fileName);
-  return p;
+
+void save(const QString& fileName, const QByteArray& bytes) {
+  if (!ZpWholeFile::write(fileName, bytes)) throw TbfWriteError(fileName);
 }
 
-void save(const QString& fileName, const Profile& p) {
-  QSaveFile f(fileName);
-  if (!f.open(QIODevice::WriteOnly)) throw TbfWriteError(fileName);
-  const QByteArray bytes = encode(p.text());
-  if (f.write(bytes) != bytes.size() || !f.commit()) {
-    f.cancelWriting();
-    throw TbfWriteError(fileName);
+// Held from the read of a change to its rename. A lock left by a process of this computer
+// that ended is taken over at once, and so is one older than any change takes (left on a
+// network drive by a computer that went away, or brought by a sync tool, which keeps the
+// file's time). A holder that keeps it longer than a change takes is waited for a moment,
+// then the change goes on without the lock: it guards against a rare race and must never
+// stop a save.
+class ChangeLock {
+ public:
+  explicit ChangeLock(const QString& fileName) : m_lock(TbfFlatFile::lockFileName(fileName)) {
+    m_lock.setStaleLockTime(10000);
+    QElapsedTimer waited;
+    waited.start();
+    // Asked again every few milliseconds, not after the lock's own growing pauses, so that
+    // a process saving again at once cannot keep a waiting one out.
+    while (!m_lock.tryLock(0)) {
+      if (m_lock.error() != QLockFile::LockFailedError || waited.hasExpired(3000)) return;
+      QThread::msleep(QRandomGenerator::global()->bounded(1, 6));
+    }
   }
+
+ private:
+  QLockFile m_lock;  // unlocks when destroyed
+};
+
+// Read and replace, under the lock: `next` makes the new bytes of the file's bytes, or none
+// when nothing changes.
+void replace(
+    const QString& fileName, TbfChangeObserver* observer,
+    const std::function<std::optional<QByteArray>(const QByteArray& current, bool exists)>& next) {
+  ChangeLock lock(fileName);
+  QByteArray current;
+  const Read read = readBytes(fileName, current);
+  // Rewriting a file that exists but cannot be read would throw its records away.
+  if (read == Read::Refused) throw TbfWriteError(fileName);
+  const std::optional<QByteArray> bytes = next(current, read == Read::Ok);
+  if (!bytes) return;
+  if (observer) observer->beforeChange(fileName, current, read == Read::Ok);
+  save(fileName, *bytes);
+  if (observer) observer->afterChange(fileName, *bytes);
+}
+
+// After a change, the file holds what the change left in p.
+void keep(const QString& fileName, std::shared_ptr<const Profile> p) {
+  if (g_scopeDepth > 0) readings()[fileName] = {std::move(p), stampOf(fileName)};
+}
+
+// A change of records: `edit` says whether it changed anything.
+void change(const QString& fileName, TbfChangeObserver* observer,
+            const std::function<bool(Profile&)>& edit) {
+  readings().erase(fileName);
+  auto p = std::make_shared<Profile>();
+  replace(fileName, observer,
+          [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
+            if (exists) p->setText(decode(current));
+            if (!edit(*p)) return std::nullopt;
+            return encode(p->text());
+          });
+  keep(fileName, std::move(p));
 }
 
 // The key lines of the first section named `record`, found in one pass over the text: the
@@ -415,15 +468,11 @@ RecordKeys recordKeys(const QString& fileName, const QString& record) {
   return r;
 }
 
-// After a change, the file holds what the change left in p.
-void keep(const QString& fileName, Profile&& p) {
-  if (g_scopeDepth > 0)
-    readings()[fileName] = {std::make_shared<const Profile>(std::move(p)), stampOf(fileName)};
-}
 
 }  // namespace
 
-TbfFlatFile::TbfFlatFile(const QString& name) : m_fileName(fxfName(name)) {}
+TbfFlatFile::TbfFlatFile(const QString& name)
+    : m_fileName(ZpFileNames::matchingFile(fxfName(name))) {}
 
 TbfFlatFile::ReadScope::ReadScope() {
   ++g_scopeDepth;
@@ -468,9 +517,7 @@ int TbfFlatFile::LineCount(const QString& record) const {
 }
 
 void TbfFlatFile::WriteLines(const QString& record, const QStringList& lines) {
-  Profile p = loadForChange(m_fileName);
-  if (p.write(record, lines)) save(m_fileName, p);
-  keep(m_fileName, std::move(p));
+  change(m_fileName, m_observer, [&](Profile& p) { return p.write(record, lines); });
 }
 
 void TbfFlatFile::ReadLines(const QString& record, QStringList& lines) const {
@@ -491,9 +538,7 @@ void TbfFlatFile::ReadLines(const QString& record, QStringList& lines) const {
 }
 
 void TbfFlatFile::EraseRecord(const QString& record) {
-  Profile p = loadForChange(m_fileName);
-  if (p.eraseAll(record)) save(m_fileName, p);
-  keep(m_fileName, std::move(p));
+  change(m_fileName, m_observer, [&](Profile& p) { return p.eraseAll(record); });
 }
 
 void TbfFlatFile::ReadRecordNames(QStringList& names) const {
@@ -512,12 +557,26 @@ void TbfFlatFile::ReadRecordNames(QStringList& names) const {
 
 void TbfFlatFile::ReplaceRecords(const QStringList& erase, const QString& record,
                                  const QStringList& lines) {
-  Profile p = loadForChange(m_fileName);
-  bool changed = false;
-  for (const QString& name : erase) changed = p.eraseAll(name) || changed;
-  changed = p.write(record, lines) || changed;
-  if (changed) save(m_fileName, p);
-  keep(m_fileName, std::move(p));
+  change(m_fileName, m_observer, [&](Profile& p) {
+    bool changed = false;
+    for (const QString& name : erase) changed = p.eraseAll(name) || changed;
+    return p.write(record, lines) || changed;
+  });
+}
+
+void TbfFlatFile::ReplaceWhole(
+    const QByteArray& bytes,
+    const std::function<void(const QByteArray& current, bool exists)>& first) {
+  readings().erase(m_fileName);
+  replace(m_fileName, m_observer,
+          [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
+            if (first) first(current, exists);
+            return bytes;
+          });
+}
+
+QString TbfFlatFile::lockFileName(const QString& fileName) {
+  return fileName + QStringLiteral(".lock");
 }
 
 int TbfFlatFile::FileSizeK(const QString& fileName) {

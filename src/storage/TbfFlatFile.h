@@ -1,6 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -18,10 +20,22 @@ class TbfIoError : public std::runtime_error {
   QString message() const;
 };
 
+// Told of every change of a record file, while the change holds the file's lock: before it,
+// with the file's bytes as the change has just read them (empty when there is no file), and
+// after it, with the bytes written.
+class TbfChangeObserver {
+ public:
+  virtual ~TbfChangeObserver() = default;
+  virtual void beforeChange(const QString& fileName, const QByteArray& current, bool exists) = 0;
+  virtual void afterChange(const QString& fileName, const QByteArray& written) = 0;
+};
+
 // A file of named records, each an ordered list of lines, kept in the layout of a
 // Windows profile (INI) file: a record is a section, its lines are the keys 00, 01, ...
 // Outside a ReadScope nothing is cached: every operation reads the file. Every change replaces
 // the file whole and atomically, so the file on disk is always either the old or the new one.
+// A change holds a lock file beside the file from its read to its rename, so processes that
+// share the file (two instances, a network folder) never lose each other's records.
 class TbfFlatFile {
  public:
   // One user action: while a scope lives, each record file is read and parsed at most once.
@@ -38,7 +52,9 @@ class TbfFlatFile {
   // How many times record files have been read and parsed by this process.
   static int ReadCount();
 
-  explicit TbfFlatFile(const QString& name);  // applies the file-name rule (".FXF")
+  // Applies the file-name rule (".FXF"); an existing file of that name in other letter case
+  // is the one used.
+  explicit TbfFlatFile(const QString& name);
   QString fileName() const;
   bool RecordExists(const QString& record) const;
   int LineCount(const QString& record) const;
@@ -49,6 +65,12 @@ class TbfFlatFile {
   // Erases every record named in `erase` and then writes `lines` under `record`, as ONE
   // atomic replacement of the file (the save of a day or a note).
   void ReplaceRecords(const QStringList& erase, const QString& record, const QStringList& lines);
+  // Replaces the whole file with the given bytes (a restore). `first` runs under the lock
+  // with the bytes about to be replaced, before anything is written; what it throws stops
+  // the replacement.
+  void ReplaceWhole(const QByteArray& bytes,
+                    const std::function<void(const QByteArray& current, bool exists)>& first);
+  void setObserver(TbfChangeObserver* observer) { m_observer = observer; }
   // Thousands of bytes (not 1024s); 0 when there is no such file. Throws TbfIoError when
   // the file exists but cannot be read.
   static int FileSizeK(const QString& fileName);
@@ -57,7 +79,10 @@ class TbfFlatFile {
   static QString fxfName(const QString& name);
   // The key of line `index` of a record: "%2.2d".
   static QString lineKey(int index);
+  // The lock file of a record file, held while a change reads, edits and replaces it.
+  static QString lockFileName(const QString& fileName);
 
  private:
   QString m_fileName;
+  TbfChangeObserver* m_observer = nullptr;
 };

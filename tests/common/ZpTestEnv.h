@@ -12,6 +12,8 @@
 
 class ZpTestEnv {
  public:
+  static constexpr const char* kNoReferenceRates = "http://127.0.0.1:1/eurofxref-daily.xml";
+
   // createKey: write the settings key as the setup tool does.
   explicit ZpTestEnv(bool createKey = true) {
     m_root.setAutoRemove(true);
@@ -23,7 +25,12 @@ class ZpTestEnv {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir());
     ZpModalStandIn::setEnabled(true);
     ZpModalStandIn::clear();
-    if (createKey) ZpSettingsDefaults::fillKey(dataDir());
+    // The offscreen display has no tray host; the tests stand for a desktop with one.
+    ZpPlatform::SetTrayHostForTests(true);
+    // The reference rates' default address is on the internet; no test reaches it.
+    if (createKey)
+      ZpSettingsDefaults::fillKey(dataDir(), {{QStringLiteral("ReferenceRatesUrl"),
+                                               QString::fromLatin1(kNoReferenceRates)}});
   }
 
   QString root() const { return m_root.path(); }

@@ -16,6 +16,7 @@ class TestContactsPage : public QObject {
  private slots:
   void withoutFileElephantsStays();
   void withFileContactsTakesTheSlot();
+  void fileNameInOtherLetterCase();
   void largeAndBinaryFileLoads();
 
  private:
@@ -37,6 +38,9 @@ void TestContactsPage::withoutFileElephantsStays() {
   QCOMPARE(frontButtonOfSlot1(form), form.zpElephantsButton);
   QVERIFY(form.zpElephantsButton->isEnabled());
   QVERIFY(!form.zpContactsButton->isEnabled());
+  // The button behind does not show through the one in front (its greyed picture made the
+  // Elephants button look disabled).
+  QVERIFY(form.zpContactsButton->isHidden());
 
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -63,6 +67,7 @@ void TestContactsPage::withFileContactsTakesTheSlot() {
   QCOMPARE(frontButtonOfSlot1(form), form.zpContactsButton);
   QVERIFY(form.zpContactsButton->isEnabled());
   QVERIFY(!form.zpElephantsButton->isEnabled());
+  QVERIFY(form.zpElephantsButton->isHidden());
 
   ContactsPage* page = form.contactsPage();
   QCOMPARE(items(page->zpContactsListBox),
@@ -99,6 +104,14 @@ void TestContactsPage::withFileContactsTakesTheSlot() {
   QCOMPARE(row.height(), 14);
   QTest::mouseClick(page->zpContactsListBox->viewport(), Qt::LeftButton, {}, row.center());
   QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Cell:    1234567"}));
+}
+
+void TestContactsPage::fileNameInOtherLetterCase() {
+  ZpTestEnv env;
+  ZpTestFiles::writeAll(env.dataFile("ZPCONTACTS.CSV"), "Smith,Anna,,,,,5551112222\r\n");
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(form.ContactsLoaded);
+  QCOMPARE(items(form.contactsPage()->zpContactsListBox), QStringList{"Smith, Anna"});
 }
 
 void TestContactsPage::largeAndBinaryFileLoads() {

@@ -2,6 +2,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QtTest>
 
@@ -20,6 +23,9 @@ class TestForms : public QObject {
   void messageDialogKeys_data();
   void messageDialogKeys();
   void messageDialogShowsTheTextOnLines();
+  void messageDialogIsCentredOnItsHiddenOwner();
+  void messageShowsWhole_data();
+  void messageShowsWhole();
   void inputDialogKeys_data();
   void inputDialogKeys();
   void inputDialogTitleRules();
@@ -59,6 +65,65 @@ void TestForms::messageDialogShowsTheTextOnLines() {
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   QTest::mouseClick(dialog.CANCELButton, Qt::LeftButton);
   QCOMPARE(dialog.result(), int(TbfMessageDialog::Cancel));
+}
+
+// The start-up messages come while the main window is hidden: they are centred where it
+// stands, at DialogLeft / DialogTop, not on the screen.
+void TestForms::messageDialogIsCentredOnItsHiddenOwner() {
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DialogLeft"), 100);
+  env.setSetting(QStringLiteral("DialogTop"), 50);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(!form.isVisible());
+  TbfMessageDialog dialog(&form);
+  dialog.open();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QCOMPARE(dialog.pos(), QPoint(100 + (617 - 243) / 2, 50 + (312 - 120) / 2));
+  dialog.reject();
+}
+
+void TestForms::messageShowsWhole_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("fullSize");
+  QTest::newRow("reminders nearly full")
+      << "The ZP Reminders file is nearly full.\r\nPlease delete "
+         "at least some\r\nsome existing Reminders."
+      << false;
+  QTest::newRow("notes nearly full") << "The ZP Notes file is nearly full.\r\nPlease delete at "
+                                        "least some\r\nat least some existing Notes."
+                                     << false;
+  QTest::newRow("replace") << "A note with this title already exists.\r\n\r\nReplace it with "
+                              "the current note?"
+                           << true;
+  QTest::newRow("delete") << "Are you sure you want\r\nto delete this note?" << true;
+}
+
+// Every row of the memo breaks between words and the last one lies inside the memo; the
+// font is smaller only where the text needs it.
+void TestForms::messageShowsWhole() {
+  QFETCH(QString, text);
+  QFETCH(bool, fullSize);
+  TbfMessageDialog dialog(nullptr);
+  dialog.setMessage(text);
+  dialog.open();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QPlainTextEdit* memo = dialog.MessageMemo;
+  QCOMPARE(memo->size(), QSize(130, 74));
+  for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* rows = b.layout();
+    for (int i = 1; i < rows->lineCount(); ++i)
+      QVERIFY2(b.text().at(rows->lineAt(i).textStart() - 1).isSpace(),
+               qPrintable(b.text().mid(rows->lineAt(i).textStart())));
+  }
+  QTextCursor end(memo->document());
+  end.movePosition(QTextCursor::End);
+  QVERIFY2(memo->cursorRect(end).bottom() < memo->viewport()->height(),
+           qPrintable(QString::number(memo->cursorRect(end).bottom())));
+  QVERIFY(!memo->verticalScrollBar()->isVisible());
+  const int pixels = QFontInfo(memo->font()).pixelSize();
+  QVERIFY2(fullSize ? pixels == 11 : pixels >= 8 && pixels < 11,
+           qPrintable(QString::number(pixels)));
+  dialog.reject();
 }
 
 void TestForms::inputDialogKeys_data() {

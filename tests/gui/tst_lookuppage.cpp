@@ -14,6 +14,7 @@
 #include "pages/lookup/TbfEdit.h"
 #include "pages/lookup/ZpResultsMemo.h"
 #include "shell/TZPMainForm.h"
+#include "shell/tasks/ZpTaskData.h"
 
 class TestLookUpPage : public QObject {
   Q_OBJECT
@@ -167,6 +168,38 @@ class TestLookUpPage : public QObject {
     QCOMPARE(m_page->zpLookUpComboBox->currentText(), expected);
     QTRY_COMPARE(m_form->focusWidget(), m_page->zpLookUpComboBox);
     QVERIFY(!memo->textCursor().hasSelection() || expected != "before");
+  }
+
+  void caretComesBackWhenTheProgramFocusesTheMemo() {
+    activate();
+    fillResults();
+    ZpResultsMemo* memo = m_page->zpResultsMemo;
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    QVERIFY(memo->hasFocus());
+    QCOMPARE(memo->cursorWidth(), 0);  // a click hides the caret
+    // A task's answer focuses the memo it already has the focus in.
+    m_page->ShowTaskResult({ZpTaskResult::TargetFocused});
+    QCOMPARE(memo->cursorWidth(), 1);
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    QCOMPARE(memo->cursorWidth(), 0);
+    m_page->zpLookUpComboBox->setFocus();
+    m_page->ShowTaskResult({ZpTaskResult::TextBlock, {"status text"}});
+    QVERIFY(memo->hasFocus());
+    QCOMPARE(memo->textCursor().position(), 0);
+    QCOMPARE(memo->cursorWidth(), 1);
+  }
+
+  void focusChangeCancelsTheWordFocusMove() {
+    activate();
+    fillResults();
+    ZpResultsMemo* memo = m_page->zpResultsMemo;
+    memo->setPlainText(QStringLiteral("orchard"));
+    QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {},
+                       memo->cursorRect(QTextCursor(memo->document())).center() + QPoint(8, 0));
+    QCOMPARE(m_page->zpLookUpComboBox->currentText(), QStringLiteral("orchard"));
+    m_page->zpMainIndexTree->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(LookUpPage::wordFocusDelayMs * 3);
+    QCOMPARE(m_form->focusWidget(), m_page->zpMainIndexTree);
   }
 
   void accentedForms() {

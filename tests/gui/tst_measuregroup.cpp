@@ -95,6 +95,10 @@ void TestMeasureGroup::typedConversions_data() {
   QTest::addColumn<QString>("shown");
   QTest::newRow("999 mile to millimeter") << "Distance" << 7 << 0 << "999"
                                           << "1607734656";
+  QTest::newRow("999 mile to centimeter") << "Distance" << 7 << 1 << "999"
+                                          << "160773465.6";
+  QTest::newRow("999 milligram to stone") << "Weight" << 0 << 5 << "999"
+                                          << "0.0001573425";
   QTest::newRow("centimeter to kilometer") << "Distance" << 1 << 3 << "1"
                                            << "1E-5";
   QTest::newRow("millimeter to mile") << "Distance" << 0 << 7 << "1"
@@ -127,7 +131,14 @@ void TestMeasureGroup::typedConversions() {
   retype(f, keys);
   QCOMPARE(f->text(), keys);
   QTest::keyClick(f, Qt::Key_Return);
-  QCOMPARE(result(word + QStringLiteral("ResultStaticText"))->text(), shown);
+  QLabel* label = result(word + QStringLiteral("ResultStaticText"));
+  QCOMPARE(label->text(), shown);
+  // Whole in its label; a short result in the group's own font.
+  const QFontMetrics fm(label->font());
+  QVERIFY2(fm.horizontalAdvance(shown) <= label->contentsRect().width(),
+           qPrintable(QString::number(fm.horizontalAdvance(shown))));
+  if (shown.size() <= 6)
+    QCOMPARE(label->font().pixelSize(), QFontInfo(m_group->font()).pixelSize());
   QVERIFY(ZpModalStandIn::recorded().isEmpty());
 }
 

@@ -2,10 +2,14 @@
 // their keys, focus rules and saved selections.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "ZpTestEnv.h"
@@ -15,6 +19,7 @@
 #include "pages/mathmoney/InvestmentsGroup.h"
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "shell/TZPMainForm.h"
+#include "shell/tasks/ZpTaskData.h"
 
 class MoneyGroupsTest : public QObject {
   Q_OBJECT
@@ -23,6 +28,9 @@ class MoneyGroupsTest : public QObject {
   void cleanupTestCase();
   void init();
   void currencyLists();
+  void groupCaptionsSitOnTheFrameLine();
+  void resultLineShowsWhole_data();
+  void resultLineShowsWhole();
   void amountField_data();
   void amountField();
   void leavingAnEmptyAmount();
@@ -33,6 +41,7 @@ class MoneyGroupsTest : public QObject {
   void investmentFocusAndStatus();
   void deletingSymbols();
   void savedList();
+  void oneRowPerQuote();
 
  private:
   ZpTestEnv* m_env = nullptr;
@@ -86,6 +95,83 @@ void MoneyGroupsTest::currencyLists() {
   QVERIFY(from->view()->height() <= 13 * from->view()->sizeHintForRow(0));
   from->hidePopup();
   QTRY_VERIFY(!from->view()->isVisible());
+  // Each open list is as wide as its longest name; the closed box names its item in full in
+  // its tool tip, as it may be too narrow for it.
+  for (QComboBox* c : {m_cur->zpFromCurrencyComboBox, m_cur->zpToCurrencyComboBox}) {
+    const QFontMetrics fm(c->view()->font());
+    int widest = 0;
+    for (int i = 0; i < c->count(); ++i)
+      widest = qMax(widest, fm.horizontalAdvance(c->itemText(i)));
+    c->showPopup();
+    QTRY_VERIFY(c->view()->isVisible());
+    QVERIFY2(c->view()->viewport()->width() >= widest + 8,
+             qPrintable(QStringLiteral("%1 < %2").arg(c->view()->viewport()->width()).arg(widest)));
+    c->hidePopup();
+    QTRY_VERIFY(!c->view()->isVisible());
+    c->setCurrentIndex(129);
+    QCOMPARE(c->toolTip(), QStringLiteral("TURKEY LIRA"));
+  }
+  m_cur->zpFromCurrencyComboBox->setCurrentIndex(139);
+  m_cur->zpToCurrencyComboBox->setCurrentIndex(42);
+}
+
+// Every group box of the window: the frame's top line runs through the middle of the
+// caption, not below it through the controls of the group.
+void MoneyGroupsTest::groupCaptionsSitOnTheFrameLine() {
+  const QList<QGroupBox*> boxes = m_form->findChildren<QGroupBox*>();
+  QCOMPARE(boxes.size(), 7);
+  for (QGroupBox* box : boxes) {
+    const QImage image = box->grab().toImage();
+    const QFontMetrics fm(box->font());
+    const int x = box->width() - 4;  // right of the caption, clear of the controls
+    const QColor background = image.pixelColor(x, 0);
+    int line = 0;
+    while (line < image.height() && image.pixelColor(x, line) == background) ++line;
+    QVERIFY2(
+        qAbs(line - fm.height() / 2) <= 1,
+        qPrintable(box->objectName() + QStringLiteral(": top line at y ") + QString::number(line)));
+    const QRect caption(8, 0, fm.horizontalAdvance(box->title()), fm.height());
+    bool drawn = false;
+    for (int y = caption.top(); y <= caption.bottom() && !drawn; ++y)
+      for (int cx = caption.left(); cx <= caption.right() && !drawn; ++cx)
+        drawn = image.pixelColor(cx, y) != background;
+    QVERIFY2(drawn, qPrintable(box->objectName() + QStringLiteral(": no caption")));
+  }
+}
+
+void MoneyGroupsTest::resultLineShowsWhole_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<bool>("whole");
+  QTest::newRow("short: one line") << "100 U.S. DOLLAR = 73.45 EURO" << 1 << true;
+  QTest::newRow("long: the amount on a second line")
+      << "9999 NEW ZEALAND DOLLAR = 48745.125 HONG KONG DOLLAR" << 2 << true;
+  QTest::newRow("longest names") << "9999 TRINIDAD&TOBAGO DOLLAR = 25396.46 SOLOMON ISLANDS DOLLAR"
+                                 << 2 << true;
+  QTest::newRow("too long even so: the tool tip")
+      << "1 TRINIDAD&TOBAGO DOLLAR = 1.23456789012345E-5 FALKLAND ISLANDS POUND" << 2 << false;
+}
+
+void MoneyGroupsTest::resultLineShowsWhole() {
+  QFETCH(QString, line);
+  QFETCH(int, rows);
+  QFETCH(bool, whole);
+  QLabel* result = m_cur->zpCurrencyResult;
+  m_cur->ShowCurrencyResult(line);
+  const QStringList shown = result->text().split('\n');
+  QCOMPARE(shown.size(), rows);
+  QCOMPARE(shown.join(' '), line);
+  const QFontMetrics fm(result->font());
+  bool fits = fm.height() * rows <= result->contentsRect().height();
+  for (const QString& l : shown)
+    fits = fits && fm.horizontalAdvance(l) < result->contentsRect().width();
+  QCOMPARE(fits, whole);
+  QVERIFY(fm.height() >= 8);
+  // The tool tip, which covers the rate time, only where the box cannot show the line.
+  QCOMPARE(result->toolTip(), whole ? QString() : line);
+  m_form->FromToItemClick();
+  QCOMPARE(result->text(), QString());
+  QCOMPARE(result->toolTip(), QString());
 }
 
 void MoneyGroupsTest::amountField_data() {
@@ -270,6 +356,22 @@ void MoneyGroupsTest::savedList() {
   QCOMPARE(list->item(0)->text(), QStringLiteral("IBM"));
   QCOMPARE(list->item(1)->text(), QStringLiteral("MSFT"));
   QCOMPARE(m_form->mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
+}
+
+void MoneyGroupsTest::oneRowPerQuote() {
+  m_form->MiscellaneousItemClick();
+  QPlainTextEdit* memo = m_form->mathMoneyPage()->zpMiscellaneousMemo;
+  MathMoneyPage* page = m_form->mathMoneyPage();
+  page->ShowTaskResult({ZpTaskResult::Cleared});
+  page->ShowTaskResult({ZpTaskResult::LinesAdded, {"MSFT\t415.20\t12/23/2026\t4:00pm\t-0.31%"}});
+  page->ShowTaskResult({ZpTaskResult::LinesAdded, {"XYZQ\tError: no listing for XYZQ"}});
+  page->ShowTaskResult({ZpTaskResult::CaretToStart});
+  QCOMPARE(memo->blockCount(), 2);
+  for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+    QCOMPARE(b.layout()->lineCount(), 1);
+  // What lies beyond the right edge is in reach.
+  QTRY_VERIFY(memo->horizontalScrollBar()->maximum() > 0);
+  QCOMPARE(memo->horizontalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(MoneyGroupsTest)

@@ -22,6 +22,7 @@ class TestNotesPage : public QObject {
   void init();
   void cleanup();
   void layoutAndViewingState();
+  void pressesBelowTheTitlesKeepTheSelection();
   void createBetweenAppleAndPear();
   void keptTitleAsksBeforeReplacing();
   void renameReplaces_data();
@@ -139,6 +140,32 @@ void TestNotesPage::layoutAndViewingState() {
   key(Qt::Key_Escape);
   verifyEditing(false);
   QCOMPARE(memo(), QStringLiteral("green"));
+}
+
+void TestNotesPage::pressesBelowTheTitlesKeepTheSelection() {
+  start(m_fruit);
+  QListWidget* list = m_page->zpNotesListBox;
+  QWidget* area = list->viewport();
+  const QPoint below(20, area->height() - 10);
+  select("Pear");
+  QCOMPARE(memo(), QStringLiteral("green"));
+  QTest::mouseClick(area, Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  QCOMPARE(memo(), QStringLiteral("red\nround"));
+  select("Pear");
+  QTest::mouseClick(area, Qt::LeftButton, {}, below);
+  QTest::mouseDClick(area, Qt::LeftButton, {}, below);
+  QCOMPARE(m_page->SelectedTitle(), QStringLiteral("Pear"));
+  // A drag from a title to below the titles keeps that title.
+  QTest::mousePress(area, Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  QMouseEvent drag(QEvent::MouseMove, below, area->mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
+                   {});
+  QApplication::sendEvent(area, &drag);
+  QTest::mouseRelease(area, Qt::LeftButton, {}, below);
+  QCOMPARE(m_page->SelectedTitle(), QStringLiteral("Apple"));
+  QCOMPARE(memo(), QStringLiteral("red\nround"));
+  key(Qt::Key_Return);  // EDIT acts on the note shown
+  verifyEditing(true);
+  key(Qt::Key_Escape);
 }
 
 void TestNotesPage::createBetweenAppleAndPear() {

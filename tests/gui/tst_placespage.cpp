@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -10,6 +11,8 @@
 #include "common/TaskRequest.h"
 #include "pages/places/PlacesPage.h"
 #include "shell/TZPMainForm.h"
+#include "shell/ZpScrollBarStyle.h"
+#include "shell/tasks/ZpTaskData.h"
 
 namespace {
 QTreeWidgetItem* find(QTreeWidget* tree, const QString& text) {
@@ -29,8 +32,11 @@ class PlacesPageTest : public QObject {
   void lookUps_data();
   void lookUps();
   void collapseRules();
+  void collapseLeavesTheCurrentNodeInView();
+  void longNamesShowWhole();
   void wideAndNarrowView();
   void memoFocusRules();
+  void houseMembersShowFromTheTop();
 
  private:
   ZpTestEnv* m_env = nullptr;
@@ -193,6 +199,63 @@ void PlacesPageTest::collapseRules() {
   m_form->PlacesItemClick();
 }
 
+void PlacesPageTest::collapseLeavesTheCurrentNodeInView() {
+  QTreeWidget* tree = m_page->LocationsTreeView;
+  QTreeWidgetItem* us = find(tree, QStringLiteral("United States"));
+  QTreeWidgetItem* illinois = find(tree, QStringLiteral("ILLINOIS"));
+  QTreeWidgetItem* chicago = m_page->AddChildNode(illinois, QStringLiteral("Chicago"));
+  us->setExpanded(true);
+  illinois->setExpanded(true);
+  tree->setFocus();
+  tree->setCurrentItem(chicago);
+  // Collapsing the state drops its cities; the state itself is current.
+  illinois->setExpanded(false);
+  QCOMPARE(tree->currentItem(), illinois);
+  QVERIFY(illinois->isSelected());
+  tree->setCurrentItem(illinois);
+  us->setExpanded(false);
+  QCOMPARE(tree->currentItem(), us);
+  QTest::keyClick(tree, Qt::Key_Return);  // acts on what is shown
+  QCOMPARE(TaskRequest.Argument, QStringLiteral("\"United States\""));
+  QCOMPARE(TaskRequest.Database, QStringLiteral("world02"));
+
+  // Leaving the page collapses both trees: their current nodes go to the top level.
+  QTreeWidget* info = m_page->GlobalInfoTreeView;
+  QTreeWidgetItem* oceans = find(info, QStringLiteral("Oceans"));
+  us->setExpanded(true);
+  tree->setCurrentItem(illinois);
+  oceans->setExpanded(true);
+  info->setCurrentItem(find(info, QStringLiteral("Indian")));
+  m_form->NotesItemClick();
+  m_form->PlacesItemClick();
+  QCOMPARE(tree->currentItem(), us);
+  QCOMPARE(info->currentItem(), oceans);
+  TaskRequest.Command = QStringLiteral("untouched");
+  info->setFocus();
+  QTest::keyClick(info, Qt::Key_Return);  // "Oceans" asks for nothing
+  QCOMPARE(TaskRequest.Command, QStringLiteral("untouched"));
+  tree->setCurrentItem(us);
+}
+
+void PlacesPageTest::longNamesShowWhole() {
+  QTreeWidget* tree = m_page->LocationsTreeView;
+  QTreeWidgetItem* us = find(tree, QStringLiteral("United States"));
+  QTreeWidgetItem* illinois = find(tree, QStringLiteral("ILLINOIS"));
+  QTreeWidgetItem* city = m_page->AddChildNode(illinois, QStringLiteral("Springfield Gardens"));
+  us->setExpanded(true);
+  illinois->setExpanded(true);
+  for (QTreeWidgetItem* node :
+       {find(tree, QStringLiteral("Micronesia, Federated States of")),
+        find(tree, QStringLiteral("FEDERATED STATES OF MICRONESIA")), city}) {
+    tree->scrollToItem(node);
+    QTRY_VERIFY(tree->visualItemRect(node).width() >=
+                tree->fontMetrics().horizontalAdvance(node->text(0)) + 6);
+  }
+  QVERIFY(tree->horizontalScrollBar()->maximum() > 0);  // scrolls sideways to them
+  illinois->setExpanded(false);
+  us->setExpanded(false);
+}
+
 void PlacesPageTest::wideAndNarrowView() {
   QWidget* frame = m_page->FramePanel;
   QPlainTextEdit* memo = m_page->zpPlacesMemo;
@@ -207,6 +270,12 @@ void PlacesPageTest::wideAndNarrowView() {
   QCOMPARE(memo->grab().toImage().pixelColor(memo->width() / 2, memo->height() / 2),
            memo->palette().color(QPalette::Active, QPalette::Base));
   frame->setEnabled(true);
+  // A vertical scroll bar only, however long a line.
+  memo->setPlainText(QString(200, QLatin1Char('x')));
+  QTRY_VERIFY(memo->horizontalScrollBar()->maximum() > 0);
+  QCoreApplication::processEvents();  // the bars show or hide after the range changed
+  QVERIFY(memo->verticalScrollBar()->isVisible());
+  QVERIFY(!memo->horizontalScrollBar()->isVisible());
   memo->setFocus();
   QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
   QCOMPARE(frame->geometry(), QRect(5, 6, 555, 257));
@@ -239,6 +308,29 @@ void PlacesPageTest::memoFocusRules() {
   QCOMPARE(memo->toPlainText(), QString());
   QCOMPARE(m_form->StatusText(), QString());
   QVERIFY(!m_page->FramePanel->isEnabled());
+}
+
+// The members list fills the memo from its first line, and its scroll bar shows that: the
+// thumb, the darker part of the bar, at the top.
+void PlacesPageTest::houseMembersShowFromTheTop() {
+  ZpScrollBarStyle::install();
+  QPlainTextEdit* memo = m_page->zpPlacesMemo;
+  m_page->FramePanel->setEnabled(true);
+  ZpTaskResult members{ZpTaskResult::LinesAdded};
+  for (int i = 0; i < 20; ++i) members.lines << QStringLiteral("member line %1").arg(i);
+  m_page->ShowTaskResult({ZpTaskResult::Cleared});
+  m_page->ShowTaskResult(members);
+  m_page->ShowTaskResult({ZpTaskResult::CaretToStart});
+  QScrollBar* bar = memo->verticalScrollBar();
+  QTRY_VERIFY(bar->maximum() > 0);
+  QCOMPARE(bar->value(), 0);
+  const QImage image = bar->grab().toImage();
+  const auto lightness = [&image](int y) {
+    return image.pixelColor(image.width() / 2, y).lightness();
+  };
+  QVERIFY2(lightness(image.height() / 4) < lightness(image.height() - image.width() - 4),
+           "the thumb does not stand out at the top");
+  memo->clear();
 }
 
 QTEST_MAIN(PlacesPageTest)

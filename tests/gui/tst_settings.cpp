@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QProcess>
@@ -5,6 +7,7 @@
 #include <QtTest>
 
 #include "ZpTestEnv.h"
+#include "ZpTestFiles.h"
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "pages/mathmoney/core/InvestmentListText.h"
 #include "platform/ZpPlatform.h"
@@ -16,6 +19,7 @@ const QString kLoadWarning = QStringLiteral(
     "uninstall it, and then\r\nrun the Zorvik Pad installer, SETUP_ZP.EXE, again.");
 const QString kSaveWarning =
     QStringLiteral("ERROR: Zorvik Pad was unable to\r\nupdate the Registry on this machine.");
+const QString kCannotWrite = QStringLiteral("\r\n\r\nUnable to write to %1");
 
 QString autostartFile() {
   return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/Zorvik Pad.desktop");
@@ -36,6 +40,7 @@ class TestSettings : public QObject {
   Q_OBJECT
  private slots:
   void loadAndSaveRoundTrip();
+  void handWrittenStringsWithCommasReadAsWritten();
   void exitSavesThePositionOfTheLastHide();
   void investmentText_data();
   void investmentText();
@@ -44,7 +49,11 @@ class TestSettings : public QObject {
   void taskBarTopKeepsClearOfTheTrayIcon_data();
   void taskBarTopKeepsClearOfTheTrayIcon();
   void absentValuesReadAsZero();
-  void missingKeyWarnsAtLoadAndAtSave();
+  void firstStartSetsUpTheKey();
+  void keyThatCannotBeMadeOrReadWarns_data();
+  void keyThatCannotBeMadeOrReadWarns();
+  void settingsThatCannotBeSavedAreReported_data();
+  void settingsThatCannotBeSavedAreReported();
   void savedIndexOutsideAListLeavesItUnselected();
   void startWithWindowsWritesAQuotedEntry_data();
   void startWithWindowsWritesAQuotedEntry();
@@ -91,6 +100,38 @@ void TestSettings::loadAndSaveRoundTrip() {
   QCOMPARE(env.setting(QStringLiteral("fromWeightIndex")).toInt(), 5);
   QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("T, "));
   QCOMPARE(env.setting(QStringLiteral("DataDir")).toString(), env.dataDir());
+}
+
+// Commas outside quotes, as a user types them, make a list of strings of the key file's
+// value: each string value still reads as the text written, and Exit saves it whole.
+void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
+  ZpTestEnv env(false);
+  const QString dataDir = env.root() + QStringLiteral("/my data, 2024,old");
+  QDir().mkpath(QFileInfo(ZpPlatform::settingsLocation()).absolutePath());
+  ZpTestFiles::writeAll(ZpPlatform::settingsLocation(),
+                        "[General]\n"
+                        "DataDir=" +
+                            dataDir.toUtf8() +
+                            "\n"
+                            "InvestmentList=IBM, MSFT, \n"
+                            "DialogLeft=10\n"
+                            "DialogTop=20\n"
+                            "DictServer = dict.example, old:2628\n"
+                            "[Other]\n"
+                            "InvestmentList=not, this\n");
+  {
+    TZPMainForm form(TZPMainForm::Options{{}, false});
+    QCOMPARE(form.DataDir, dataDir);
+    QCOMPARE(form.mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
+    QCOMPARE(form.SettingValue(QStringLiteral("DictServer")),
+             QStringLiteral("dict.example, old:2628"));
+    QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), QPoint(10, 20));
+    form.ExitItem->trigger();
+  }
+  QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("IBM, MSFT, "));
+  TZPMainForm again(TZPMainForm::Options{{}, false});
+  QCOMPARE(again.mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
+  QCOMPARE(again.DataDir, dataDir);
 }
 
 void TestSettings::exitSavesThePositionOfTheLastHide() {
@@ -203,17 +244,84 @@ void TestSettings::absentValuesReadAsZero() {
   QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), QPoint(10, 20));  // the rest still loads
 }
 
-void TestSettings::missingKeyWarnsAtLoadAndAtSave() {
+// Without a settings key (a new user of an installed copy) the program writes the values
+// the setup tool writes, makes the data directory and starts with no warning.
+void TestSettings::firstStartSetsUpTheKey() {
   ZpTestEnv env(false);
+  QVERIFY(QDir(env.dataDir()).removeRecursively());
   QVERIFY(!ZpPlatform::settingsKeyExists());
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QCOMPARE(ZpModalStandIn::recorded(), QStringList());
+  QCOMPARE(form.DataDir, env.dataDir());
+  QVERIFY(QFileInfo(env.dataDir()).isDir());
+  QCOMPARE(form.fromCurrencyIndex, 139);
+  QCOMPARE(form.toCurrencyIndex, 42);
+  QVERIFY(form.ShowUpDateReminder);
+  for (const auto& [name, value] : ZpSettingsDefaults::values(env.dataDir()))
+    if (name != QLatin1String("ZPActive")) QVERIFY2(env.setting(name) == value, qPrintable(name));
+
+  form.ExitItem->trigger();
+  QCOMPARE(ZpModalStandIn::recorded(), QStringList());
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 0);
+}
+
+void TestSettings::keyThatCannotBeMadeOrReadWarns_data() {
+  QTest::addColumn<bool>("directoryAsKey");
+  // A file where the key's folder would be: no key can be made (also as root).
+  QTest::newRow("cannot be made") << false;
+  // A directory where the key's file would be: it is there, but cannot be read or written.
+  QTest::newRow("cannot be read") << true;
+}
+
+void TestSettings::keyThatCannotBeMadeOrReadWarns() {
+  QFETCH(bool, directoryAsKey);
+  ZpTestEnv env(false);
+  const QString location = ZpPlatform::settingsLocation();
+  if (directoryAsKey)
+    QVERIFY(QDir().mkpath(location));
+  else
+    ZpTestFiles::writeAll(QFileInfo(location).absolutePath(), "not a folder");
   TZPMainForm form(TZPMainForm::Options{{}, false});
   QCOMPARE(ZpModalStandIn::recorded().value(0), kLoadWarning);
   QCOMPARE(form.DataDir, QString());
   QVERIFY(form.DialogLeft != 0 || form.DialogTop != 0);  // the default position
 
   form.ExitItem->trigger();
-  QCOMPARE(ZpModalStandIn::lastRecorded(), kSaveWarning);
-  QVERIFY(!ZpPlatform::settingsKeyExists());  // nothing was written
+  QCOMPARE(ZpModalStandIn::lastRecorded(),
+           directoryAsKey ? (kSaveWarning + kCannotWrite).arg(location) : kSaveWarning);
+  QCOMPARE(QFileInfo(location).isDir(), directoryAsKey);  // nothing was written
+  QVERIFY(!QFileInfo(location).isFile());
+}
+
+void TestSettings::settingsThatCannotBeSavedAreReported_data() {
+  QTest::addColumn<bool>("readOnlyFile");
+  QTest::newRow("read-only file") << true;
+  QTest::newRow("directory in its place") << false;
+}
+
+// The key was read at start, but by Exit its file can no longer be written: the user is told,
+// as after a refused write of a record file.
+void TestSettings::settingsThatCannotBeSavedAreReported() {
+  QFETCH(bool, readOnlyFile);
+  if (readOnlyFile && geteuid() == 0) QSKIP("root writes files whatever their mode");
+  ZpTestEnv env;
+  const QString location = ZpPlatform::settingsLocation();
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QCOMPARE(ZpModalStandIn::recorded(), QStringList());
+  form.mathMoneyPage()->SetInvestmentListText(QStringLiteral("IBM, "));
+  const QByteArray before = ZpTestFiles::readAll(location);
+  if (readOnlyFile) {
+    QVERIFY(QFile::setPermissions(location, QFile::ReadOwner));
+  } else {
+    QVERIFY(QFile::remove(location));
+    QVERIFY(QDir().mkpath(location));
+  }
+  form.ExitItem->trigger();
+  QCOMPARE(ZpModalStandIn::lastRecorded(), (kSaveWarning + kCannotWrite).arg(location));
+  if (readOnlyFile) {
+    QCOMPARE(ZpTestFiles::readAll(location), before);
+    QFile::setPermissions(location, QFile::ReadOwner | QFile::WriteOwner);
+  }
 }
 
 void TestSettings::savedIndexOutsideAListLeavesItUnselected() {

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 #include <QtTest>
 
@@ -54,6 +55,7 @@ class TestShell : public QObject {
   void altLetters_data();
   void altLetters();
   void trayPageItemsAreRadioItemsThatFlip();
+  void trayBannerIsFortyPixelsWide();
   void pageButtonsFollowTheGroupAndEnableAllButtons();
   void escape_data();
   void escape();
@@ -162,12 +164,30 @@ void TestShell::trayPageItemsAreRadioItemsThatFlip() {
   // The items in their order, and the two that are not page items.
   QStringList captions;
   for (QAction* a : form.ZPPopupMenu->actions()) captions << a->text();
-  QCOMPARE(captions,
-           (QStringList{"Appointments && Reminders", "Elephants", "From / To", "LookUp",
-                        "Math && Money", "Notes", "Places", "-", "Start with Windows", "Exit"}));
+  QCOMPARE(captions, (QStringList{"Appointments && Reminders", "Elephants", "From / To", "LookUp",
+                                  "Math && Money", "Notes", "Places", "-", "Restore...",
+                                  "Start with Windows", "Exit"}));
   QVERIFY(form.bar->isSeparator());
   QVERIFY(form.StartwithWindowsItem->isCheckable());
   QVERIFY(!form.StartwithWindowsItem->actionGroup());
+}
+
+// The banner fills (0, 0)-(40, 180) without its right and bottom edges, and reaches down to
+// the bottom of a taller menu.
+void TestShell::trayBannerIsFortyPixelsWide() {
+  ZpTrayMenu menu(QStringLiteral("2.1"), QStringLiteral("Copyright"));
+  for (int height : {200, 260}) {
+    QImage image(195, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter p(&image);
+      menu.PaintMenuBanner(p, image.rect());
+    }
+    for (int y = 0; y < height; ++y) {
+      QCOMPARE(image.pixelColor(39, y), QColor(128, 128, 128));
+      QCOMPARE(image.pixelColor(40, y), QColor(Qt::white));
+    }
+  }
 }
 
 void TestShell::pageButtonsFollowTheGroupAndEnableAllButtons() {
@@ -361,16 +381,23 @@ void TestShell::flashStatusDoesNotHoldTheWindowAndTurnsWindowText() {
   form.ShowStatus(QStringLiteral("later"));
   QCOMPARE(form.StatusColor(), ZpColors::windowText());
 
-  // A text that replaced the flashed one stays when the time is up.
+  // A text that replaces the flashed one is in the window-text colour at once, and stays
+  // when the time is up; a second flash is red again.
   form.FlashStatus(QStringLiteral("Saved."), 1);
   form.ShowStatus(QStringLiteral("Looking up..."));
-  QTRY_COMPARE_WITH_TIMEOUT(form.StatusColor(), ZpColors::windowText(), 3000);
+  QCOMPARE(form.StatusColor(), ZpColors::windowText());
+  QTest::qWait(1300);
   QCOMPARE(form.StatusText(), QStringLiteral("Looking up..."));
+  form.FlashStatus(QStringLiteral("Saved."), 1);
+  QCOMPARE(form.StatusColor(), QColor(255, 0, 0));
+  form.FlashStatus(QStringLiteral("Saved again."), 1);
+  QCOMPARE(form.StatusColor(), QColor(255, 0, 0));
+  QTRY_COMPARE_WITH_TIMEOUT(form.StatusText(), QString(), 3000);
 
   // Hidden status line: nothing is flashed.
   form.hide();
   form.FlashStatus(QStringLiteral("unseen"), 1);
-  QCOMPARE(form.StatusText(), QStringLiteral("Looking up..."));
+  QCOMPARE(form.StatusText(), QString());
 }
 
 void TestShell::pageChangeClearsStatus() {

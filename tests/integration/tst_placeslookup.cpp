@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "DictdServer.h"
+#include "ZpPeerMissing.h"
 #include "ZpTestEnv.h"
 #include "pages/places/PlacesPage.h"
 #include "shell/TZPMainForm.h"
@@ -47,7 +48,7 @@ class PlacesLookUpTest : public QObject {
 void PlacesLookUpTest::initTestCase() {
   m_dictd.reset(new DictdServer({{"world02", "Fact Book", QString::fromLatin1(kWorld)},
                                  {"gaz-place", "Gazetteer", QString::fromLatin1(kGazetteer)}}));
-  if (!m_dictd->ok()) QSKIP(qPrintable(m_dictd->error()));
+  if (!m_dictd->ok()) ZP_PEER_MISSING(m_dictd->error());
   m_env = new ZpTestEnv;
   m_env->setSetting(QStringLiteral("DictServer"), m_dictd->address());
   m_form = new TZPMainForm(TZPMainForm::Options{{}, false});

@@ -4,7 +4,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "ZpPeerMissing.h"
 #include "common/ZpTagValue.h"
+#include "net/rates/ZpReferenceRatesSource.h"
 #include "net/soap/CurrencyConvertor.h"
 #include "net/soap/ZpSoapError.h"
 #include "net/soap/ZpSoapServices.h"
@@ -38,18 +40,20 @@ class ServicePeersTest : public QObject {
   void init() { ZpSoapServices::RegisterAll(kNs, kCongressNs); }
   void peer_data();
   void peer();
+  void referenceRatesWithTheCurrencyServiceDown();
 
  private:
   // Starts the peer; empty with a reason in skip when it cannot run here.
-  QString start(const QString& peer, QProcess& p, QString* skip);
+  QString start(const QString& peer, QProcess& p, QString* skip, const QStringList& options = {});
 };
 
-QString ServicePeersTest::start(const QString& peer, QProcess& p, QString* skip) {
+QString ServicePeersTest::start(const QString& peer, QProcess& p, QString* skip,
+                                const QStringList& options) {
   const QString src = qEnvironmentVariable("ZP_SOURCE_DIR");
   if (peer == QLatin1String("zp-services")) {
     p.start(
         qEnvironmentVariable("ZP_BINARY_DIR") + QStringLiteral("/tools/zp-services/zp-services"),
-        {QStringLiteral("--listen"), QStringLiteral("0")});
+        QStringList{QStringLiteral("--listen"), QStringLiteral("0")} + options);
   } else {
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
     const QString dir = src + QStringLiteral("/tests/integration/soap-peer");
@@ -90,7 +94,7 @@ void ServicePeersTest::peer() {
   process.setProcessChannelMode(QProcess::SeparateChannels);
   QString skip;
   const QString base = start(peer, process, &skip);
-  if (!skip.isEmpty()) QSKIP(qPrintable(skip));
+  if (!skip.isEmpty()) ZP_PEER_MISSING(skip);
   QVERIFY2(!base.isEmpty(), process.readAllStandardError().constData());
   auto stop = qScopeGuard([&] {
     process.kill();
@@ -130,6 +134,31 @@ void ServicePeersTest::peer() {
   QVERIFY_THROWS_EXCEPTION(
       ZpSoapError,
       GetStockQuoteSoap(false, base + "/stockquote.asmx")->GetQuote(QStringLiteral("IBM")));
+}
+
+// The run command's services serve their sample rates as a reference document of today, so
+// that a conversion works offline with the currency service down.
+void ServicePeersTest::referenceRatesWithTheCurrencyServiceDown() {
+  QProcess process;
+  QString skip;
+  const QString base =
+      start(QStringLiteral("zp-services"), process, &skip, {QStringLiteral("--without-currency")});
+  QVERIFY2(!base.isEmpty(), process.readAllStandardError().constData());
+  auto stop = qScopeGuard([&] {
+    process.kill();
+    process.waitForFinished(3000);
+  });
+  QVERIFY_THROWS_EXCEPTION(ZpSoapError,
+                           GetCurrencyConvertorSoap(false, base + "/CurrencyConvertor.asmx")
+                               ->ConversionRate(Currency::USD, Currency::JPY));
+  const auto out = ZpReferenceRatesSource(base + QStringLiteral("/eurofxref-daily.xml"), QString())
+                       .obtain(QDate::currentDate());
+  QVERIFY2(out.rates, qPrintable(out.error));
+  QCOMPARE(out.rates->date(), QDate::currentDate());
+  // The same figures as the service's: 150 yen and 0.5 euro to the dollar.
+  QCOMPARE(*out.rates->crossRate(QStringLiteral("USD"), QStringLiteral("JPY")), 150.0);
+  QCOMPARE(*out.rates->crossRate(QStringLiteral("USD"), QStringLiteral("EUR")), 0.5);
+  QCOMPARE(*out.rates->crossRate(QStringLiteral("USD"), QStringLiteral("TRY")), 30.0);
 }
 
 QTEST_GUILESS_MAIN(ServicePeersTest)

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -12,7 +13,6 @@
 #include "common/TaskRequest.h"
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
-#include "shell/tasks/TzpTaskDialog.h"
 #include "net/soap/ZpSoapTransport.h"
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/FromToPage.h"
@@ -20,6 +20,7 @@
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "pages/places/PlacesPage.h"
 #include "shell/TZPMainForm.h"
+#include "shell/tasks/TzpTaskDialog.h"
 
 namespace {
 const QString kNs = QStringLiteral("http://tasks.example/webservices/");
@@ -74,8 +75,11 @@ class ServiceTasksTest : public QObject {
   void emptyAmountOrNoSelectionSendsNothing();
   void quotes();
   void citiesAndMembers();
+  void longAnswersWithAttributes();
   void failuresCloseTheDialog_data();
   void failuresCloseTheDialog();
+  void currencySource_data();
+  void currencySource();
 
  private:
   QStringList ops() const;
@@ -83,12 +87,20 @@ class ServiceTasksTest : public QObject {
   ZpScriptedHttpServer* m_server = nullptr;
   TZPMainForm* m_form = nullptr;
   QString m_failure;  // "", "fault", "500", "stall"
+  int m_referenceStatus = 200;
+  QString m_cities, m_members;  // when set, the content of the answers of the state tasks
 };
 
 void ServiceTasksTest::initTestCase() {
   m_env = new ZpTestEnv;
   m_server = new ZpScriptedHttpServer;
   m_server->handler = [this](const ZpHttpRequest& r) -> ZpHttpReply {
+    if (r.target == "/eurofxref-daily.xml") {
+      QFile f(qEnvironmentVariable("ZP_SOURCE_DIR") +
+              QStringLiteral("/tests/common/eurofxref-daily.xml"));
+      f.open(QIODevice::ReadOnly);
+      return {m_referenceStatus, f.readAll()};
+    }
     if (r.method == "GET") {
       QFile f(qEnvironmentVariable("ZP_SOURCE_DIR") +
               QStringLiteral("/resources/wsdl/congressmembers.wsdl"));
@@ -122,6 +134,10 @@ void ServiceTasksTest::initTestCase() {
                            known ? QStringLiteral("12/23/2026") : QStringLiteral("N/A"));
       return ZpHttpReply::soap(response(op, kNs, esc(q)));
     }
+    if (op == QLatin1String("GetInfoByState") && !m_cities.isEmpty())
+      return ZpHttpReply::soap(response(op, kNs.chopped(1), m_cities));
+    if (op == QLatin1String("GetMemberByState") && !m_members.isEmpty())
+      return ZpHttpReply::soap(response(op, kCongressNs, m_members));
     if (op == QLatin1String("GetInfoByState")) {
       QString set = QStringLiteral("<NewDataSet xmlns=\"\">");
       if (param(r.body, "USState") == QLatin1String("AL"))
@@ -146,12 +162,17 @@ void ServiceTasksTest::initTestCase() {
   m_env->setSetting(QStringLiteral("CongressWsdlUrl"), m_server->url("/cm.asmx?wsdl"));
   m_env->setSetting(QStringLiteral("ServiceNamespace"), kNs);
   m_env->setSetting(QStringLiteral("CongressNamespace"), kCongressNs);
+  m_env->setSetting(QStringLiteral("ReferenceRatesUrl"), m_server->url("/eurofxref-daily.xml"));
   m_form = new TZPMainForm(TZPMainForm::Options{{}, false});
   ZpClock::setNow(QDateTime(QDate(2026, 12, 24), QTime(15, 5)));
 }
 
 void ServiceTasksTest::init() {
   m_failure.clear();
+  m_referenceStatus = 200;
+  QFile::remove(m_env->dataFile(QStringLiteral("eurofxref.xml")));
+  m_cities.clear();
+  m_members.clear();
   m_server->requests.clear();
   ZpSoapTransport::setTransferTimeout(30000);
 }
@@ -198,12 +219,10 @@ void ServiceTasksTest::currency() {
   g->zpToCurrencyComboBox->setCurrentIndex(to);
   m_form->ShowStatus(QStringLiteral("old"));
   g->StartCurrencyConversion();
-  QCOMPARE(g->zpCurrencyResult->text(), caption);
+  // Whole in the field, on two lines where one would be too small to read.
+  QCOMPARE(g->zpCurrencyResult->text().replace('\n', ' '), caption);
   QVERIFY(g->zpCurrencyResult->isVisibleTo(g));
-  QCOMPARE(g->zpCurrencyResult->toolTip(), caption);
-  if (caption.size() < 40)  // readable in the field, in a smaller font where needed
-    QVERIFY(QFontMetrics(g->zpCurrencyResult->font()).horizontalAdvance(caption) <
-            g->zpCurrencyResult->contentsRect().width());
+  QCOMPARE(g->zpCurrencyResult->toolTip(), QString());
   QCOMPARE(g->zpCurrencyResultDate->text(),
            ZpDates::format(QDateTime(QDate(2026, 12, 24), QTime(15, 5)),
                            QStringLiteral("mm/dd/yy  h:nn am/pm")));
@@ -307,6 +326,60 @@ void ServiceTasksTest::citiesAndMembers() {
   QCOMPARE(us->childCount(), 59);
 }
 
+// Answers just under the response cap whose rows carry attributes: every row is read, as
+// the row and not as a fragment of it, in one pass over the answer.
+void ServiceTasksTest::longAnswersWithAttributes() {
+  const qint64 cap = ZpSoapTransport::maxResponseSize();
+  const int envelope = 400;
+  int rows = 0;
+  m_cities = QStringLiteral("<NewDataSet xmlns=\"\">");
+  for (;; ++rows) {
+    const QString row = QStringLiteral(
+                            "<Table id=\"Table%1\" rowOrder=\"%1\"><CITY id=\"%1\">City %2</CITY>"
+                            "<STATE>TX</STATE><ZIP>%3</ZIP></Table>")
+                            .arg(rows)
+                            .arg(rows / 2)
+                            .arg(70000 + rows);
+    if (m_cities.size() + row.size() + envelope > cap) break;
+    m_cities += row;
+  }
+  m_cities += QStringLiteral("</NewDataSet>");
+  QVERIFY(m_cities.size() > cap - 1024);
+
+  m_form->PlacesItemClick();
+  PlacesPage* places = m_form->placesPage();
+  QTreeWidget* tree = places->LocationsTreeView;
+  QTreeWidgetItem* texas = tree->findItems(QStringLiteral("TEXAS"), Qt::MatchRecursive).value(0);
+  QVERIFY(texas);
+  tree->setCurrentItem(texas);
+  places->LookUpLocation();
+  QCOMPARE(m_form->StatusText(), QString());
+  QCOMPARE(texas->childCount(), (rows + 1) / 2);
+  QCOMPARE(texas->child(0)->text(0), QStringLiteral("City 0"));
+  QStringList names;
+  for (int i = 0; i < texas->childCount(); ++i) names << texas->child(i)->text(0);
+  QVERIFY(names.contains(QStringLiteral("City %1").arg((rows - 1) / 2)));
+  for (const QString& n : names) QVERIFY2(n.startsWith(QLatin1String("City ")), qPrintable(n));
+
+  const QString row = QStringLiteral(
+      "<Table id=\"Table%1\"><Name id=\"n\">Member %1</Name><Web_x0020_Site>w</Web_x0020_Site>"
+      "<District>%1th</District><Hometown>Town</Hometown><Party>R</Party><Phone>225</Phone>"
+      "<Room>1 RHOB</Room></Table>");
+  m_members = QStringLiteral("<NewDataSet xmlns=\"\">");
+  int members = 0;
+  for (; m_members.size() + row.size() + 16 + envelope < cap; ++members)
+    m_members += row.arg(members);
+  m_members += QStringLiteral("</NewDataSet>");
+  places->LookUpLocation();  // the cities are there: the House members next
+  QCOMPARE(m_form->StatusText(), QString());
+  QPlainTextEdit* memo = places->zpPlacesMemo;
+  QCOMPARE(memo->document()->blockCount(), 2 + 6 * members);
+  QCOMPARE(memo->document()->findBlockByNumber(2 + 6 * (members - 1)).text(),
+           QStringLiteral("  Member %1  [%1th District]  R").arg(members - 1));
+  texas->setExpanded(false);
+  qDeleteAll(texas->takeChildren());
+}
+
 void ServiceTasksTest::failuresCloseTheDialog_data() {
   QTest::addColumn<QString>("failure");
   QTest::newRow("SOAP fault") << "fault";
@@ -317,6 +390,7 @@ void ServiceTasksTest::failuresCloseTheDialog_data() {
 void ServiceTasksTest::failuresCloseTheDialog() {
   QFETCH(QString, failure);
   m_failure = failure;
+  m_referenceStatus = 503;  // no reference rates to fall back on either
   ZpSoapTransport::setTransferTimeout(800);
   QElapsedTimer t;
   t.start();
@@ -361,6 +435,95 @@ void ServiceTasksTest::failuresCloseTheDialog() {
   QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
   illinois->setExpanded(false);
   qDeleteAll(illinois->takeChildren());
+}
+
+void ServiceTasksTest::currencySource_data() {
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<QString>("failure");
+  QTest::addColumn<int>("referenceStatus");
+  QTest::addColumn<QString>("amount");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<QString>("caption");  // empty: the captions stay as they were
+  QTest::addColumn<QString>("status");
+  QTest::addColumn<QStringList>("targets");  // the requests made, in order
+  const QString byService = QStringLiteral("/CurrencyConvertor.asmx");
+  const QString byReference = QStringLiteral("/eurofxref-daily.xml");
+  // The fixture's rates per euro: USD 1.0845, JPY 162.50, GBP 0.8552, TRY 36.8123.
+  const QString usdJpy = QStringLiteral("100 U.S. DOLLAR = 14983.8635315814 JAPANESE YEN");
+  QTest::newRow("auto, the service answers")
+      << "auto"
+      << "" << 200 << "100" << 139 << 61 << "100 U.S. DOLLAR = 50 JAPANESE YEN"
+      << "" << QStringList{byService};
+  QTest::newRow("auto, the service is down")
+      << "auto"
+      << "500" << 200 << "100" << 139 << 61 << usdJpy << "" << QStringList{byService, byReference};
+  QTest::newRow("an unknown value reads as auto") << "ECB"
+                                                  << "fault" << 200 << "100" << 139 << 61 << usdJpy
+                                                  << "" << QStringList{byService, byReference};
+  QTest::newRow("reference, the service not asked")
+      << "reference"
+      << "" << 200 << "3" << 129 << 139 << "3 TURKEY LIRA = 0.0883807857699736 U.S. DOLLAR"
+      << "" << QStringList{byReference};
+  QTest::newRow("reference, from the euro")
+      << "Reference"
+      << "" << 200 << "7" << 42 << 16 << "7 EURO = 5.9864 BRITISH POUND"
+      << "" << QStringList{byReference};
+  QTest::newRow("service, no fall-back")
+      << "service"
+      << "500" << 200 << "100" << 139 << 61 << "" << kUnavailable << QStringList{byService};
+  QTest::newRow("auto, both down") << "auto"
+                                   << "500" << 503 << "100" << 139 << 61 << "" << kUnavailable
+                                   << QStringList{byService, byReference};
+  QTest::newRow("a currency the reference lacks")
+      << "auto"
+      << "500" << 200 << "100" << 0 << 139 << ""
+      << "No reference rate for AFGHANISTAN AFGHANI." << QStringList{byService, byReference};
+  QTest::newRow("the other one lacking")
+      << "reference"
+      << "" << 200 << "100" << 139 << 150 << ""
+      << "No reference rate for ZIMBABWE DOLLAR." << QStringList{byReference};
+}
+
+void ServiceTasksTest::currencySource() {
+  QFETCH(QString, source);
+  QFETCH(QString, failure);
+  QFETCH(int, referenceStatus);
+  QFETCH(QString, amount);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(QString, caption);
+  QFETCH(QString, status);
+  QFETCH(QStringList, targets);
+  m_env->setSetting(QStringLiteral("CurrencySource"), source);
+  delete m_form;  // the settings are read at start
+  m_form = new TZPMainForm(TZPMainForm::Options{{}, false});
+  m_failure = failure;
+  m_referenceStatus = referenceStatus;
+  CurrencyGroup* g = m_form->fromToPage()->currency();
+  g->zpInitialCurrencyValue->setText(amount);
+  g->zpFromCurrencyComboBox->setCurrentIndex(from);
+  g->zpToCurrencyComboBox->setCurrentIndex(to);
+  g->zpCurrencyResult->setText(QStringLiteral("before"));
+  g->zpCurrencyResultDate->setText(QStringLiteral("then"));
+  g->StartCurrencyConversion();
+
+  QStringList made;
+  for (const ZpHttpRequest& r : m_server->requests) made << QString::fromLatin1(r.target);
+  QCOMPARE(made, targets);
+  QCOMPARE(m_form->StatusText(), status);
+  const bool byReference = targets.endsWith(QStringLiteral("/eurofxref-daily.xml"));
+  QCOMPARE(g->zpCurrencyResult->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+           caption.isEmpty() ? QStringLiteral("before") : caption);
+  // The reference rates show the publisher's date; the service the time of the rate.
+  const QString date = caption.isEmpty() ? QStringLiteral("then")
+                       : byReference
+                           ? ZpDates::format(QDate(2026, 12, 18), QStringLiteral("mm/dd/yy")) +
+                                 QStringLiteral("  ECB rate")
+                           : ZpDates::format(QDateTime(QDate(2026, 12, 24), QTime(15, 5)),
+                                             QStringLiteral("mm/dd/yy  h:nn am/pm"));
+  QCOMPARE(g->zpCurrencyResultDate->text(), date);
+  QVERIFY(m_form->findChildren<TzpTaskDialog*>().isEmpty());
 }
 
 QTEST_MAIN(ServiceTasksTest)

@@ -181,6 +181,18 @@ class TestDictExchange : public QObject {
     QCOMPARE(sink.memo, QStringList{"one \"apple\""});
   }
 
+  void fallbackPauseIsNeverShort() {
+    // At 2000 ms and more a plain single shot is a coarse timer that may fire early.
+    ZpDictExchange::setFallbackPauseMs(2000);
+    ScriptedServer server({{"552 no match\r\n"}, {"552 no match\r\n"}});
+    ListSink sink;
+    QElapsedTimer clock;
+    clock.start();
+    ZpDictExchange(&sink, server.address()).RunDictCommand({}, "\"appl\"", "*");
+    QVERIFY2(clock.elapsed() >= 2000, QByteArray::number(clock.elapsed()));
+    QCOMPARE(server.received.size(), 3);
+  }
+
   void fallbackFindsNothing_data() {
     QTest::addColumn<QString>("database");
     QTest::addColumn<QString>("match");
@@ -258,23 +270,63 @@ class TestDictExchange : public QObject {
     QTest::newRow("stalled block")
         << hello << QByteArray("110 2\r\none \"One\"\r\n") << false << 0
         << QStringList{"one \"One\""} << "Error: no answer from the server within 300 ms.";
+    // What arrived is kept, the unfinished last line too.
     QTest::newRow("dropped in block")
-        << hello << QByteArray("110 2\r\none \"One\"\r\ntwo") << true << 0
-        << QStringList{"one \"One\""} << "Error: the server closed the connection.";
+        << hello << QByteArray("110 2\r\none \"One\"\r\ntwo\r") << true << 0
+        << QStringList{"one \"One\"", "two"} << "Error: the server closed the connection.";
     QTest::newRow("dropped before reply") << hello << QByteArray() << true << 0 << QStringList()
                                           << "Error: the server closed the connection.";
     QTest::newRow("line over 1 MiB")
         << hello << QByteArray("110 1\r\n") + QByteArray((1 << 20) + 10, 'x') << false << 0
         << QStringList() << "Error: a line from the server is over 1 MiB.";
-    QByteArray big = "110 many\r\n";
-    const QByteArray line = QByteArray(1023, 'y') + '\n';
+    // Header lines are read but not shown, so only the read bound ends this block.
+    QByteArray big = "110 many\r\nfirst\n";
+    const QByteArray line = "151 " + QByteArray(1019, 'y') + '\n';
     while (big.size() < (16 << 20) + 4096) big += line;
-    QTest::newRow("block over 16 MiB") << hello << big << false << 0 << QStringList{line.chopped(1)}
+    QTest::newRow("block over 16 MiB") << hello << big << false << 0 << QStringList{"first"}
                                        << "Error: the answer from the server is over 16 MiB.";
     QTest::newRow("task over its limit")
         << hello << QByteArray("110 9\na\nb\nc\nd\ne\nf\ng\nh\n.\n") << false << 200
         << QStringList{"a", "b"} << "Error: the look-up took longer than 0.8 s.";
   }
+  // A block longer than a look-up may show: what fits, then a note, also on the status
+  // line; the rest is not read.
+  void showBounds_data() {
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QStringList>("note");
+    QTest::addColumn<QString>("status");
+    const QString cut = QStringLiteral("The rest of the answer was left out:");
+    const QStringList lines{cut, "a look-up shows at most 100000 lines."};
+    const QString linesStatus = "The rest of the answer was left out (over 100000 lines).";
+    QTest::newRow("16 MiB of empty lines")
+        << false << QByteArray() << 100000 << lines << linesStatus;
+    QTest::newRow("empty lines into the results")
+        << true << QByteArray() << 100000 << lines << linesStatus;
+    QTest::newRow("long lines") << false << QByteArray(99999, 'x') << 40
+                                << QStringList{cut, "a look-up shows at most 4000000 characters."}
+                                << "The rest of the answer was left out (over 4000000 characters).";
+  }
+  void showBounds() {
+    QFETCH(bool, results);
+    QFETCH(QByteArray, line);
+    QFETCH(int, shown);
+    QByteArray block = results ? "150 1\r\n" : "110 many\r\n";
+    block.reserve((16 << 20) + 64);
+    while (block.size() < (16 << 20) - 64) block += line + "\r\n";
+    ScriptedServer server({{block + ".\r\n250 ok\r\n"}});
+    ListSink sink;
+    sink.results = results;
+    ZpDictExchange(&sink, server.address()).RunDictCommand(results ? "" : "SHOW DB", "x", "*");
+    const QStringList& got = results ? sink.resultLines : sink.memo;
+    QCOMPARE(got.size(), shown + 2);
+    QCOMPARE(got.first(), QString::fromLatin1(line));
+    QTEST(got.mid(shown), "note");  // two short lines, for narrow memos
+    QTEST(sink.status.last(), "status");
+    QCOMPARE(sink.events.last(), results ? QStringLiteral("index") : QStringLiteral("end"));
+  }
+
   void failuresEndTheTask() {
     QFETCH(QByteArray, greeting);
     QFETCH(QByteArray, reply);

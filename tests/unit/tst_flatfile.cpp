@@ -2,13 +2,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
+#include <QThread>
 
-#include "storage/TbfFlatFile.h"
+#include "ZpFullDisk.h"
 #include "ZpTestFiles.h"
+#include "storage/TbfFlatFile.h"
 
 namespace {
 
@@ -32,6 +36,26 @@ int saveLoop(const QString& path) {
   }
 }
 
+// A child of the sharing test: saves records of its own, one after the other, for a while;
+// prints how many.
+int saveRecords(const QString& path, const QString& prefix, int ms) {
+  TbfFlatFile file(path);
+  QElapsedTimer t;
+  t.start();
+  int n = 0;
+  for (; !t.hasExpired(ms); ++n) file.WriteLines(prefix + QString::number(n), {prefix});
+  QTextStream(stdout) << n << Qt::endl;
+  return 0;
+}
+
+// A child that takes a file's lock and keeps it until it is killed.
+int holdLock(const QString& path) {
+  QLockFile lock(TbfFlatFile::lockFileName(TbfFlatFile::fxfName(path)));
+  if (!lock.lock()) return 1;
+  QTextStream(stdout) << "locked" << Qt::endl;
+  for (;;) QThread::sleep(1);
+}
+
 }  // namespace
 
 class TestFlatFile : public QObject {
@@ -43,12 +67,17 @@ class TestFlatFile : public QObject {
   void edgeCases();
   void fileNameRule_data();
   void fileNameRule();
+  void fileInOtherLetterCase_data();
+  void fileInOtherLetterCase();
   void recordNames();
   void fileSizeK();
   void oneReadingPerScope();
   void refusedWrites();
   void hugeAndBinaryFiles();
   void killedWhileSaving();
+  void twoProcessesSavingLoseNothing();
+  void abandonedLocks_data();
+  void abandonedLocks();
 
  private:
   QTemporaryDir m_dir;
@@ -198,6 +227,34 @@ void TestFlatFile::fileNameRule() {
   QCOMPARE(TbfFlatFile(given).fileName(), used);
 }
 
+// Each row: the files in the folder before (each holding the record "old"), and the one the
+// store of REMINDERS then reads and writes; no other file appears.
+void TestFlatFile::fileInOtherLetterCase_data() {
+  QTest::addColumn<QStringList>("files");
+  QTest::addColumn<QString>("used");
+  QTest::newRow("none: the own spelling") << QStringList() << "REMINDERS.FXF";
+  QTest::newRow("from Windows") << QStringList{"Reminders.fxf"} << "Reminders.fxf";
+  QTest::newRow("the own spelling first")
+      << QStringList{"reminders.fxf", "REMINDERS.FXF"} << "REMINDERS.FXF";
+  QTest::newRow("else upper case first")
+      << QStringList{"reminders.fxf", "Reminders.FXF"} << "Reminders.FXF";
+}
+
+void TestFlatFile::fileInOtherLetterCase() {
+  QFETCH(QStringList, files);
+  QFETCH(QString, used);
+  QTemporaryDir dir;
+  for (const QString& f : files) writeAll(dir.filePath(f), "[old]\r\n00=" + f.toUtf8() + "\r\n");
+  TbfFlatFile file(dir.filePath(QStringLiteral("REMINDERS")));
+  QCOMPARE(file.fileName(), dir.filePath(used));
+  QStringList lines;
+  file.ReadLines(QStringLiteral("old"), lines);
+  QCOMPARE(lines, files.isEmpty() ? QStringList() : QStringList{used});
+  file.WriteLines(QStringLiteral("new"), {QStringLiteral("x")});
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), qMax<qsizetype>(files.size(), 1));
+  QVERIFY(TbfFlatFile(dir.filePath(QStringLiteral("reminders"))).RecordExists("new"));
+}
+
 void TestFlatFile::recordNames() {
   const QString path = m_dir.filePath(QStringLiteral("names.FXF"));
   writeAll(path,
@@ -287,6 +344,17 @@ void TestFlatFile::refusedWrites() {
   TbfFlatFile blocked(m_dir.filePath(QStringLiteral("blocked")));
   QVERIFY_THROWS_EXCEPTION(TbfWriteError, blocked.WriteLines("d", {QStringLiteral("x")}));
   QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("blocked.FXF"))).isDir());
+
+  // A full disk refuses the save, and the file stays as it was.
+  const ZpFullDisk disk(m_dir.filePath(QStringLiteral("full")));
+  if (!disk.mounted()) QSKIP("no permission to mount a small file system here");
+  TbfFlatFile onFullDisk(m_dir.filePath(QStringLiteral("full/NOTES")));
+  onFullDisk.WriteLines(QStringLiteral("kept"), numbered(QStringLiteral("line "), 300));
+  const QByteArray kept = readAll(onFullDisk.fileName());
+  disk.fill();
+  QVERIFY_THROWS_EXCEPTION(TbfWriteError,
+                           onFullDisk.WriteLines(QStringLiteral("more"), {QStringLiteral("x")}));
+  QCOMPARE(readAll(onFullDisk.fileName()), kept);
 }
 
 void TestFlatFile::hugeAndBinaryFiles() {
@@ -348,10 +416,90 @@ void TestFlatFile::killedWhileSaving() {
   QVERIFY(sawOld + sawNew > 0);
 }
 
+// Two instances (or two computers on a network folder) save different records of one file
+// at the same moments: each save re-reads the file under the lock, so none replaces the
+// other's record with its older copy of the file.
+void TestFlatFile::twoProcessesSavingLoseNothing() {
+  const QString base = m_dir.filePath(QStringLiteral("shared"));
+  TbfFlatFile(base).WriteLines(QStringLiteral("before"), {QStringLiteral("kept")});
+  QProcess a, b;
+  for (auto [child, prefix] : {std::pair{&a, "a"}, std::pair{&b, "b"}}) {
+    child->start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--save-records"), base, QLatin1String(prefix), QStringLiteral("3000")});
+    QVERIFY(child->waitForStarted());
+  }
+  QVERIFY(a.waitForFinished(30000) && b.waitForFinished(30000));
+  QCOMPARE(a.exitCode() + b.exitCode(), 0);
+  const int na = a.readAllStandardOutput().trimmed().toInt();
+  const int nb = b.readAllStandardOutput().trimmed().toInt();
+  qInfo("saved %d + %d records", na, nb);
+  QVERIFY(na > 10 && nb > 10);
+
+  QStringList names;
+  TbfFlatFile(base).ReadRecordNames(names);
+  QStringList missing;
+  for (auto [prefix, n] : {std::pair{"a", na}, std::pair{"b", nb}})
+    for (int i = 0; i < n; ++i)
+      if (!names.contains(QLatin1String(prefix) + QString::number(i)))
+        missing << QLatin1String(prefix) + QString::number(i);
+  QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("lost: ") + missing.mid(0, 20).join(' ')));
+  QCOMPARE(names.size(), na + nb + 1);
+  QVERIFY(!QFile::exists(TbfFlatFile::lockFileName(base + ".FXF")));
+}
+
+// A lock never stops a save. One left by a process that died, or an old one (from a computer
+// that went away, or brought by a sync tool) is taken over at once; a live holder elsewhere
+// that keeps it is waited for a moment, and its lock is left to it.
+void TestFlatFile::abandonedLocks_data() {
+  QTest::addColumn<QString>("holder");
+  QTest::addColumn<bool>("takenOver");
+  QTest::newRow("killed") << "killed" << true;
+  QTest::newRow("another computer, long ago") << "old" << true;
+  QTest::newRow("another computer, now") << "now" << false;
+}
+
+void TestFlatFile::abandonedLocks() {
+  QFETCH(QString, holder);
+  QFETCH(bool, takenOver);
+  const QString base = m_dir.filePath(QStringLiteral("locked"));
+  const QString lockName = TbfFlatFile::lockFileName(base + ".FXF");
+  if (holder == QLatin1String("killed")) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), base});
+    QVERIFY(child.waitForReadyRead(10000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("locked"));
+    child.kill();
+    QVERIFY(child.waitForFinished());
+  } else {
+    QFile lock(lockName);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("4242\nzorvikpad\nanother-computer\n0123456789abcdef\n");
+    QVERIFY(lock.flush());
+    if (holder == QLatin1String("old"))
+      QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                               QFileDevice::FileModificationTime));
+  }
+  QVERIFY(QFile::exists(lockName));
+  QElapsedTimer t;
+  t.start();
+  TbfFlatFile file(base);
+  file.WriteLines(QStringLiteral("day"), {QStringLiteral("saved")});
+  // Taken over at once rather than after the wait for a live holder.
+  if (takenOver) QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+  QVERIFY(file.RecordExists(QStringLiteral("day")));
+  QCOMPARE(QFile::exists(lockName), !takenOver);
+}
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc == 3 && QByteArray(argv[1]) == "--save-loop")
     return saveLoop(QString::fromLocal8Bit(argv[2]));
+  if (argc == 5 && QByteArray(argv[1]) == "--save-records")
+    return saveRecords(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                       QByteArray(argv[4]).toInt());
+  if (argc == 3 && QByteArray(argv[1]) == "--hold-lock")
+    return holdLock(QString::fromLocal8Bit(argv[2]));
   TestFlatFile test;
   return QTest::qExec(&test, argc, argv);
 }

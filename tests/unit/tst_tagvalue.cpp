@@ -3,6 +3,7 @@
 #include "common/ZpCountries.h"
 #include "common/ZpCurrencyTable.h"
 #include "common/ZpStateCodes.h"
+#include "common/ZpTagReader.h"
 #include "common/ZpTagValue.h"
 
 class TagValueTest : public QObject {
@@ -10,6 +11,8 @@ class TagValueTest : public QObject {
  private slots:
   void readsInOrder_data();
   void readsInOrder();
+  void readerFollowsExtraction_data();
+  void readerFollowsExtraction();
   void tables();
 };
 
@@ -36,6 +39,16 @@ void TagValueTest::readsInOrder_data() {
                                                 << "Symbol" << QStringList{"IBM", ""} << "";
   QTest::newRow("markup inside is kept") << "<Name>a<b>c</b></Name>"
                                          << "Name" << QStringList{"a<b>c</b>"} << "";
+  QTest::newRow("attributes on the tag")
+      << "<Table diffgr:id=\"Table1\"\r\n msdata:rowOrder=\"0\"><CITY id=\"1\">Mobile</CITY>"
+         "</Table><Table><CITY\tid='2' >Axis</CITY></Table>"
+      << "City" << QStringList{"Mobile", "Axis", ""} << "";
+  QTest::newRow("empty element") << "<City/><City a=\"b\"/><City>Axis</City>"
+                                 << "City" << QStringList{"", "", "Axis"} << "";
+  QTest::newRow("a longer name is another element") << "<CityName>x</CityName><City>y</City>"
+                                                    << "City" << QStringList{"y"} << "";
+  QTest::newRow("an unfinished tag is no tag") << "<City id=\"<City>z</City>"
+                                               << "City" << QStringList{"z"} << "";
 }
 
 void TagValueTest::readsInOrder() {
@@ -43,12 +56,51 @@ void TagValueTest::readsInOrder() {
   QFETCH(QString, name);
   QFETCH(QStringList, values);
   QFETCH(QString, rest);
+  // The record loops read through ZpTagReader, which must give the same values.
+  ZpTagReader reader(source);
   for (const QString& expected : values) {
     QString value = QStringLiteral("stale");
     ExtractTagValue(QStringLiteral("<"), QStringLiteral(">"), name, source, value);
     QCOMPARE(value, expected);
+    QCOMPARE(reader.next(name), expected);
   }
   QCOMPARE(source, rest);
+  QCOMPARE(reader.takeRest(), rest);
+}
+
+// A reader resumes each name's search where the last one ended; across names, absent
+// elements and absent closing tags it must still step exactly as one extraction at a time.
+void TagValueTest::readerFollowsExtraction_data() {
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<QStringList>("names");
+  const QString member = QStringLiteral(
+      "<Table><Name>%1</Name><Web_x0020_Site>w%1</Web_x0020_Site><District>%2</District>"
+      "<Room>r%1</Room></Table>");
+  const QStringList fields{"Name", "Web_x0020_Site", "District", "Hometown", "Room"};
+  QTest::newRow("a field absent from every record")
+      << member.arg("A", "1") + member.arg("B", "2") + member.arg("C", "3")
+      << fields + fields + fields + fields;
+  QTest::newRow("a field absent from one record")
+      << member.arg("A", "1") + "<Table><Name>B</Name><Room>r</Room></Table>" + member.arg("C", "3")
+      << fields + fields + fields;
+  QTest::newRow("closing tags missing")
+      << "<Name>A<District>1</District><Name>B</Name><District>2<Name>C</Name>"
+      << QStringList{"Name", "District", "Name", "District", "Name", "District", "Name"};
+  QTest::newRow("attributes and empty elements")
+      << "<Name x=\"1\">A</Name><Room/><Name>B</Name><Room a='b'>9</Room><Name/>"
+      << QStringList{"Name", "Room", "Name", "Room", "Name", "Room"};
+}
+
+void TagValueTest::readerFollowsExtraction() {
+  QFETCH(QString, source);
+  QFETCH(QStringList, names);
+  ZpTagReader reader(source);
+  for (const QString& name : names) {
+    QString value;
+    ExtractTagValue(QStringLiteral("<"), QStringLiteral(">"), name, source, value);
+    QCOMPARE(reader.next(name), value);
+  }
+  QCOMPARE(reader.takeRest(), source);
 }
 
 void TagValueTest::tables() {

@@ -108,23 +108,38 @@ void TestUnitConversion::readNumber_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("ok");
   QTest::addColumn<double>("value");
-  QTest::newRow("digits") << "123" << true << 123.0;
-  QTest::newRow("negative") << "-12" << true << -12.0;
-  QTest::newRow("blanks around") << " 5 " << true << 5.0;
-  QTest::newRow("fraction") << "1.5" << true << 1.5;
-  QTest::newRow("empty") << "" << false << 0.0;
-  QTest::newRow("minus only") << "-" << false << 0.0;
-  QTest::newRow("minus inside") << "1-2" << false << 0.0;
-  QTest::newRow("letters") << "1a" << false << 0.0;
+  QTest::addColumn<QString>("error");
+  const QString tooLarge = QStringLiteral("' is too large a number: the largest is about 1.8E308");
+  QTest::newRow("digits") << "123" << true << 123.0 << "";
+  QTest::newRow("negative") << "-12" << true << -12.0 << "";
+  QTest::newRow("blanks around") << " 5 " << true << 5.0 << "";
+  QTest::newRow("fraction") << "1.5" << true << 1.5 << "";
+  QTest::newRow("empty") << "" << false << 0.0 << "";
+  QTest::newRow("minus only") << "-" << false << 0.0 << "";
+  QTest::newRow("minus inside") << "1-2" << false << 0.0 << "";
+  QTest::newRow("letters") << "1a" << false << 0.0 << "'1a' is not a valid floating point value";
+  QTest::newRow("exponent") << "2.5e-3" << true << 0.0025 << "";
+  QTest::newRow("largest") << "1.7976931348623157e308" << true << 1.7976931348623157e308 << "";
+  // Too small to tell from zero: zero. Too large for any double: refused, saying so.
+  QTest::newRow("underflow") << "1e-400" << true << 0.0 << "";
+  QTest::newRow("underflow, many digits") << "-0." + QString(500, '0') + "1" << true << 0.0 << "";
+  QTest::newRow("overflow") << "1e309" << false << 0.0 << "'1e309" + tooLarge;
+  QTest::newRow("overflow, many digits")
+      << QString(400, '9') << false << 0.0 << "'" + QString(400, '9') + tooLarge;
+  QTest::newRow("overflow, huge exponent")
+      << "-.5e99999999999999999999" << false << 0.0 << "'-.5e99999999999999999999" + tooLarge;
 }
 
 void TestUnitConversion::readNumber() {
   QFETCH(QString, text);
   QFETCH(bool, ok);
   QFETCH(double, value);
+  QFETCH(QString, error);
   double v = 0;
-  QCOMPARE(UnitConversion::readNumber(text, &v), ok);
+  QString reported;
+  QCOMPARE(UnitConversion::readNumber(text, &v, &reported), ok);
   if (ok) QCOMPARE(v, value);
+  if (!error.isEmpty()) QCOMPARE(reported, error);
   QCOMPARE(UnitConversion::notANumberMessage(QStringLiteral("-")),
            QStringLiteral("'-' is not a valid floating point value"));
 }

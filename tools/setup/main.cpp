@@ -2,8 +2,6 @@
 // directory. It changes nothing that already exists, except the values named by --replace.
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include "platform/ZpPlatform.h"
@@ -33,12 +31,6 @@ int main(int argc, char** argv) {
   parser.process(app);
 
   QTextStream out(stdout);
-  QString dir = parser.value(dataDir);
-  if (dir.isEmpty())
-    dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-          QStringLiteral("/Zorvik Pad");
-  dir = QDir(dir).absolutePath();
-
   QList<QPair<QString, QVariant>> overrides, replacements;
   for (const auto& [option, list] :
        {std::pair{&set, &overrides}, std::pair{&replace, &replacements}}) {
@@ -54,26 +46,15 @@ int main(int argc, char** argv) {
   }
 
   const bool existed = ZpPlatform::settingsKeyExists();
-  const int added = ZpSettingsDefaults::fillKey(dir, overrides);
-  const int replaced = ZpSettingsDefaults::replaceValues(replacements);
-  std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
-  if (!key) {
-    QTextStream(stderr) << "zp-setup: cannot write " << ZpPlatform::settingsLocation() << "\n";
-    return 1;
-  }
-  key->sync();
-  if (key->status() != QSettings::NoError) {
-    QTextStream(stderr) << "zp-setup: cannot write " << ZpPlatform::settingsLocation() << "\n";
-    return 1;
-  }
-  const QString dataDirValue = key->value(QStringLiteral("DataDir")).toString();
-  if (!dataDirValue.isEmpty() && !QDir().mkpath(dataDirValue)) {
-    QTextStream(stderr) << "zp-setup: cannot create " << dataDirValue << "\n";
+  const ZpSettingsDefaults::SetUpResult r =
+      ZpSettingsDefaults::setUp(parser.value(dataDir), overrides, replacements);
+  if (!r.ok) {
+    QTextStream(stderr) << "zp-setup: " << r.failure << "\n";
     return 1;
   }
   out << (existed ? "settings key exists: " : "settings key created: ")
-      << ZpPlatform::settingsLocation() << " (" << added << " values added, " << replaced
+      << ZpPlatform::settingsLocation() << " (" << r.added << " values added, " << r.replaced
       << " replaced)\n"
-      << "data directory: " << dataDirValue << "\n";
+      << "data directory: " << r.dataDir << "\n";
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "ZpServiceServer.h"
 
+#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -58,6 +59,8 @@ QByteArray reason(int status) {
       return "Payload Too Large";
     case 500:
       return "Internal Server Error";
+    case 503:
+      return "Service Unavailable";
     default:
       return "Error";
   }
@@ -179,8 +182,16 @@ ZpServiceServer::Response ZpServiceServer::handle(const QByteArray& method,
   const QString t = QString::fromUtf8(target);
   const QString path = t.section(QLatin1Char('?'), 0, 0).toLower();
   const QString query = t.section(QLatin1Char('?'), 1).toLower();
+  if (path == QLatin1String("/eurofxref-daily.xml") && method == "GET") return referenceRates();
   for (const Service& s : m_services) {
     if (s.path != path) continue;
+    if (m_config.currencyDown && s.name == QLatin1String("CurrencyConvertor")) {
+      Response r;
+      r.status = 503;
+      r.contentType = "text/plain";
+      r.body = "The currency service is down.";
+      return r;
+    }
     if (method == "GET" && query == QLatin1String("wsdl")) return wsdl(s, localPort);
     if (method == "POST") return soap(s, headers, body);
     Response r;
@@ -221,6 +232,35 @@ ZpServiceServer::Response ZpServiceServer::wsdl(const Service& s, quint16 port) 
     location += QLatin1Char('/') + spelled;
   }
   doc.replace(address, QStringLiteral("\\1") + location);
+  r.body = doc.toUtf8();
+  return r;
+}
+
+ZpServiceServer::Response ZpServiceServer::referenceRates() const {
+  Response r;
+  const double euro = m_data.rates.value(QStringLiteral("EUR"));
+  if (euro <= 0) {
+    r.status = 404;
+    r.contentType = "text/plain";
+    r.body = "No sample rate for EUR";
+    return r;
+  }
+  QString doc = QStringLiteral(
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                    "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+                    "\t<gesmes:subject>Reference rates</gesmes:subject>\n"
+                    "\t<gesmes:Sender>\n\t\t<gesmes:name>zp-services sample rates</gesmes:name>\n"
+                    "\t</gesmes:Sender>\n\t<Cube>\n\t\t<Cube time='%1'>\n")
+                    .arg(QDate::currentDate().toString(Qt::ISODate));
+  for (auto it = m_data.rates.constBegin(); it != m_data.rates.constEnd(); ++it) {
+    if (it.key() == QLatin1String("EUR") || it.value() <= 0) continue;
+    QString rate = QString::number(it.value() / euro, 'f', 6);
+    while (rate.endsWith(QLatin1Char('0'))) rate.chop(1);
+    if (rate.endsWith(QLatin1Char('.'))) rate.chop(1);
+    doc += QStringLiteral("\t\t\t<Cube currency='%1' rate='%2'/>\n").arg(esc(it.key()), rate);
+  }
+  doc += QStringLiteral("\t\t</Cube>\n\t</Cube>\n</gesmes:Envelope>\n");
   r.body = doc.toUtf8();
   return r;
 }

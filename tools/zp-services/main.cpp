@@ -1,5 +1,5 @@
 // zp-services: substitute CurrencyConvertor, USZip, StockQuote and CongressMembers services
-// for Zorvik Pad, answering on 127.0.0.1 from sample data.
+// for Zorvik Pad, answering on 127.0.0.1 from sample data, and a reference rates document.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("zp-services"));
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
-      "Answers the four web services of Zorvik Pad on 127.0.0.1 from sample data. Every port "
-      "serves every service; port 0 picks a free one. Prints one line per port: listening "
+      "Answers the four web services of Zorvik Pad on 127.0.0.1 from sample data, and the "
+      "sample rates as a reference rates document at /eurofxref-daily.xml. Every port serves "
+      "every service; port 0 picks a free one. Prints one line per port: listening "
       "127.0.0.1:PORT"));
   parser.addHelpOption();
   QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("A port to listen on."),
@@ -28,7 +29,11 @@ int main(int argc, char** argv) {
   QCommandLineOption congress(
       QStringLiteral("congress-namespace"), QStringLiteral("The CongressMembers namespace."),
       QStringLiteral("URI"), QStringLiteral("http://www.zorvikpad.example/xmlservices/"));
-  parser.addOptions({listen, data, wsdl, ns, congress});
+  QCommandLineOption currencyDown(
+      QStringLiteral("without-currency"),
+      QStringLiteral("CurrencyConvertor answers 503, as a service that is down (the reference "
+                     "rates are still served)."));
+  parser.addOptions({listen, data, wsdl, ns, congress, currencyDown});
   parser.process(app);
 
   QTextStream out(stdout), err(stderr);
@@ -38,7 +43,8 @@ int main(int argc, char** argv) {
     err << "zp-services: " << error << "\n";
     return 1;
   }
-  ZpServiceServer server(sample, {parser.value(wsdl), parser.value(ns), parser.value(congress)});
+  ZpServiceServer server(sample, {parser.value(wsdl), parser.value(ns), parser.value(congress),
+                                  parser.isSet(currencyDown)});
   QStringList ports = parser.values(listen);
   if (ports.isEmpty()) ports << QStringLiteral("0");
   for (const QString& p : ports) {

@@ -124,8 +124,16 @@ ZpDictConnection::Result ZpDictConnection::readLine(QByteArray* line) {
     m_scanned = m_buffer.size();
     if (m_buffer.size() - m_pos > kMaxLineBytes + 1) return Result::LineTooLong;
     if (!taskTimeLeft()) return Result::TaskTooLong;
-    if (m_socket->state() != QAbstractSocket::ConnectedState && m_socket->bytesAvailable() == 0)
-      return Result::Dropped;
+    if (m_socket->state() != QAbstractSocket::ConnectedState && m_socket->bytesAvailable() == 0) {
+      // The unfinished last line of a closed connection is kept: it is what arrived.
+      if (m_buffer.size() == m_pos) return Result::Dropped;
+      qsizetype end = m_buffer.size();
+      if (m_buffer.at(end - 1) == '\r') --end;
+      *line = m_buffer.mid(m_pos, end - m_pos);
+      m_buffer.clear();
+      m_pos = m_scanned = 0;
+      return Result::Ok;
+    }
     const int ms = waitMs();
     if (!waitForData(ms) && m_socket->bytesAvailable() == 0)
       return ms < g_readTimeoutMs ? Result::TaskTooLong : Result::TimedOut;
@@ -146,9 +154,19 @@ void ZpDictConnection::close() {
 }
 
 void ZpDictConnection::pause(int ms) {
+  // A precise timer, waited on until the whole time has passed: a coarse one (what a
+  // single shot of 2000 ms or more gets) may fire a twentieth early.
+  QElapsedTimer clock;
+  clock.start();
   QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+    timer.start(int(left));
+    loop.exec();
+  }
 }
 
 QString ZpDictConnection::reason(Result r) {

@@ -34,7 +34,8 @@ class ZpDictConnection : public QObject {
   // Connects over IPv4; on failure *error holds the reason.
   bool open(const QString& host, quint16 port, QString* error);
   bool isOpen() const;
-  // One line without its LF and without a CR before it.
+  // One line without its LF and without a CR before it; when the server has closed the
+  // connection, the unfinished last line too.
   Result readLine(QByteArray* line);
   // The text followed by CR LF. Without send, the line waits for the next one sent, so
   // that both leave in one segment.

@@ -4,7 +4,20 @@
 
 namespace {
 int g_fallbackPauseMs = 2000;
+
+// The note after what fits, in two short lines, so that a narrow memo shows it whole.
+QStringList leftOut(qsizetype bound, const char* what) {
+  return {QStringLiteral("The rest of the answer was left out:"),
+          QStringLiteral("a look-up shows at most %1 %2.").arg(bound).arg(QLatin1String(what))};
 }
+
+// The same, short enough for the status line.
+QString leftOutStatus(qsizetype bound, const char* what) {
+  return QStringLiteral("The rest of the answer was left out (over %1 %2).")
+      .arg(bound)
+      .arg(QLatin1String(what));
+}
+}  // namespace
 
 const char* const ZpDictExchange::kClientLine = "CLIENT zp.exe zorvikpad@users.example";
 
@@ -100,6 +113,7 @@ bool ZpDictExchange::ReadTextBlock(const QString& terminator, bool intoResults) 
   m_sink->beginTextBlock(intoResults);
   const bool dotBlock = terminator == QLatin1String(".");
   qsizetype total = 0;
+  qsizetype shownLines = 0, shownChars = 0;
   bool afterDefinitionEnd = true;  // the first line of the block is tested too
   bool ok = true;
   for (;;) {
@@ -129,10 +143,22 @@ bool ZpDictExchange::ReadTextBlock(const QString& terminator, bool intoResults) 
       break;
     }
     afterDefinitionEnd = line == QLatin1String(".");
-    if (intoResults)
-      m_sink->addBlockLine(true, UndoDotStuffing(line));
-    else if (!line.startsWith(QLatin1String("151 ")))
-      m_sink->addBlockLine(false, line);
+    if (!intoResults && line.startsWith(QLatin1String("151 "))) continue;
+    const QString shown = intoResults ? UndoDotStuffing(line) : line;
+    if (shownLines == kMaxShownLines || shownChars + shown.size() > kMaxShownChars) {
+      const bool tooManyLines = shownLines == kMaxShownLines;
+      const qsizetype bound = tooManyLines ? kMaxShownLines : kMaxShownChars;
+      const char* what = tooManyLines ? "lines" : "characters";
+      for (const QString& l : leftOut(bound, what)) m_sink->addBlockLine(intoResults, l);
+      m_sink->endTextBlock(intoResults);
+      m_connection.close();
+      m_sink->showStatus(leftOutStatus(bound, what));
+      ok = false;
+      break;
+    }
+    ++shownLines;
+    shownChars += shown.size() + 1;
+    m_sink->addBlockLine(intoResults, shown);
   }
   return ok;
 }

@@ -29,6 +29,14 @@ class ZpDictSink {
 class ZpDictExchange {
  public:
   static const char* const kClientLine;
+  // What one text block may show, besides what it may read (ZpDictConnection): a look-up of
+  // a common word in every database runs to a few thousand lines and a prefix search for a
+  // short word to tens of thousands, while a memo costs some hundred bytes a line beside the
+  // text itself. Within these bounds a block adds at most some 30 MB to the program (100000
+  // empty lines add about 17 MB, 4000000 characters about 30 MB) and the memo fills in well
+  // under a second; past them the rest is left out, with a note.
+  static constexpr qsizetype kMaxShownLines = 100000;
+  static constexpr qsizetype kMaxShownChars = 4000000;
   static void setFallbackPauseMs(int ms);  // for tests; 2000 ms otherwise
 
   ZpDictExchange(ZpDictSink* sink, const QString& server);

@@ -31,8 +31,14 @@ QString xmlSafe(const QString& s) {
 }
 
 QString escaped(QStringView s, bool attribute) {
-  QString out;
-  for (QChar c : s) {
+  qsizetype first = 0;
+  while (first < s.size() && s[first] != QLatin1Char('&') && s[first] != QLatin1Char('<') &&
+         s[first] != QLatin1Char('>') && !(attribute && s[first] == QLatin1Char('"')))
+    ++first;
+  if (first == s.size()) return s.toString();
+  QString out = s.left(first).toString();
+  out.reserve(s.size() + 16);
+  for (QChar c : s.mid(first)) {
     switch (c.unicode()) {
       case '&':
         out += QLatin1String("&amp;");

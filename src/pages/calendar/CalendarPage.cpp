@@ -58,6 +58,7 @@ CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
     AnyGridDrawCell(zpDaysGrid, p, c, r, rect, f);
   };
   zpDaysGrid->entered = [this] { zpDatesGrid->setFocus(); };
+  zpDaysGrid->cellName = [](int c, int) { return QLocale::system().dayName(c == 0 ? 7 : c); };
 
   zpDatesGrid = new ZpTextGrid(QStringLiteral("zpDatesGrid"), 7, 6, 35, 30, zpCalendarPanel);
   zpDatesGrid->move(5, 232 - 180);
@@ -70,6 +71,7 @@ CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
   zpDatesGrid->selectCell = [this](int c, int r) { return zpDatesGridSelectCell(c, r); };
   zpDatesGrid->keyDown = [this](QKeyEvent* e) { return zpDatesGridKeyDown(e); };
   zpDatesGrid->entered = [this] { zpDatesGridEnter(); };
+  zpDatesGrid->cellName = [this](int c, int r) { return CellSpokenName(c, r); };
   zpDatesGrid->installEventFilter(this);
 
   zpReminderPanel = new QWidget(this);
@@ -196,6 +198,24 @@ void CalendarPage::StoreReminders(const QString& dateKey) {
   m_index.add(dateKey);
 }
 
+void CalendarPage::ReloadReminders() {
+  if (editingReminder()) {
+    m_reloadPending = true;
+    return;
+  }
+  m_reloadPending = false;
+  if (!m_remindersFile || !LoadReminderIndex() || DisplayedMonth == 0) return;
+  const int c = zpDatesGrid->currentColumn(), r = zpDatesGrid->currentRow();
+  // Refilled in place: the focus stays wherever the user has it.
+  FillingCalendar = true;
+  SetCalendarState(c, r);
+  if (HasReminders(CellDate(c, r)))
+    ShowReminders(c, r);
+  else
+    ClearMemo();
+  FillingCalendar = false;
+}
+
 void CalendarPage::ClearMemo() {
   zpRemindersMemo->clear();
   zpRemindersMemo->document()->setModified(false);
@@ -230,6 +250,8 @@ void CalendarPage::ShowMonth(const QDate& date) {
     ClearMemo();
   zpDatesGrid->update();
   FillingCalendar = false;
+  // The focused cell may be the same one with another date in it.
+  zpDatesGrid->notifyCurrentCell();
 }
 
 QDate CalendarPage::CellDate(int column, int row) const {
@@ -245,19 +267,30 @@ bool CalendarPage::CellInMonth(int column, int row) const {
   return m_layout.cellInMonth(row * 7 + column);
 }
 
+QString CalendarPage::CellSpokenName(int column, int row) const {
+  const QDate date = CellDate(column, row);
+  QString name = QLocale::system().toString(date, QLocale::LongFormat);
+  if (date == ZpClock::today()) name += QStringLiteral(", today");
+  if (HasReminders(date)) name += QStringLiteral(", has reminders");
+  return name;
+}
+
+QColor CalendarPage::CellTextColor(const ZpTextGrid* grid, int column, int row,
+                                   const QDate& today) const {
+  if (grid->rowCount() > 1) {
+    if (!CellInMonth(column, row)) return ZpColors::silver();
+    if (CellDate(column, row) == (today.isValid() ? today : ZpClock::today()))
+      return grid->isEnabled() ? ZpColors::red() : ZpColors::maroon();
+  }
+  return grid->palette().color(QPalette::WindowText);
+}
+
 void CalendarPage::AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, int row,
                                    const QRect& rect, bool focused) {
   p.setFont(grid->font());
-  QColor text = grid->palette().color(QPalette::WindowText);
+  const QColor text = CellTextColor(grid, column, row, m_paintToday);
   const bool dates = grid->rowCount() > 1;
-  QDate date;
-  if (dates) {
-    date = CellDate(column, row);
-    if (!CellInMonth(column, row))
-      text = ZpColors::silver();
-    else if (date == m_paintToday)
-      text = grid->isEnabled() ? ZpColors::red() : ZpColors::maroon();
-  }
+  const QDate date = dates ? CellDate(column, row) : QDate();
   p.fillRect(rect, form()->CurrentBackground());
   // Right and bottom are exclusive edges here, as the placement arithmetic expects.
   const int left = rect.left(), top = rect.top();
@@ -487,6 +520,7 @@ void CalendarPage::SaveReminder() {
   }
   SetCalendarStateForCurrentCell();
   zpDatesGrid->setFocus();
+  if (m_reloadPending) ReloadReminders();
 }
 
 void CalendarPage::CancelReminder() {
@@ -499,6 +533,7 @@ void CalendarPage::CancelReminder() {
   const int c = zpDatesGrid->currentColumn(), r = zpDatesGrid->currentRow();
   if (HasReminders(CellDate(c, r))) ShowReminders(c, r);
   zpDatesGrid->setFocus();
+  if (m_reloadPending) ReloadReminders();
 }
 
 void CalendarPage::showEvent(QShowEvent* e) {

@@ -29,6 +29,9 @@ class CalendarPage : public ZpPage {
   void ShowMonth(const QDate& date);
   // The reminder popup of a day change.
   void ShowDayReminders(const QDateTime& when);
+  // The file changed on disk: the marks, the buttons and the day shown follow it; while a
+  // reminder is edited they follow when the edit ends, and the edit is left as it is.
+  void ReloadReminders();
 
   void InsertReminder();
   void EditReminder();
@@ -47,6 +50,13 @@ class CalendarPage : public ZpPage {
   QDate CellDate(int column, int row) const;
   QDate SelectedDate() const;
   bool CellInMonth(int column, int row) const;
+  // A cell's date in words, as a screen reader says it ("..., has reminders").
+  QString CellSpokenName(int column, int row) const;
+  // The colour a cell's number is drawn in: silver for the neighbour months' days, red
+  // (maroon while the grid is disabled) for today, else the grid's text colour.
+  // today: the date a paint read once, or none to read it now.
+  QColor CellTextColor(const ZpTextGrid* grid, int column, int row,
+                       const QDate& today = QDate()) const;
   const ReminderIndex& reminderIndex() const { return m_index; }
   // The memo's lines as it shows them, wrapped lines each on their own.
   QStringList MemoLines() const;
@@ -88,6 +98,7 @@ class CalendarPage : public ZpPage {
 
   std::unique_ptr<TbfFlatFile> m_remindersFile;
   ReminderIndex m_index;
+  bool m_reloadPending = false;
   MonthLayout m_layout;
   QDate m_paintToday;
 };

@@ -1,5 +1,6 @@
 #include "pages/calendar/ZpTextGrid.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -35,7 +36,23 @@ bool ZpTextGrid::setCurrentCell(int column, int row) {
   m_col = column;
   m_row = row;
   update(cellRect(m_col, m_row));
+  notifyCurrentCell();
   return true;
+}
+
+QString ZpTextGrid::accessibleCellName(int column, int row) const {
+  return cellName ? cellName(column, row) : cell(column, row);
+}
+
+void ZpTextGrid::notifyCurrentCell() {
+  if (!hasFocus()) return;
+  // A name change reaches a reader that already has the cell in focus (a new month with
+  // another date in the same cell); the focus event one that had another cell.
+  for (QAccessible::Event type : {QAccessible::NameChanged, QAccessible::Focus}) {
+    QAccessibleEvent event(this, type);
+    event.setChild(m_row * m_columns + m_col);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void ZpTextGrid::paintEvent(QPaintEvent* e) {
@@ -87,6 +104,7 @@ void ZpTextGrid::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   if (entered) entered();
   update(cellRect(m_col, m_row));
+  notifyCurrentCell();
 }
 
 void ZpTextGrid::focusOutEvent(QFocusEvent* e) {

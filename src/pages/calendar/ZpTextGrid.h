@@ -26,7 +26,14 @@ class ZpTextGrid : public QWidget {
   // is offered to the handler instead of leaving the grid when wantsTab is set.
   void setWantsTab(bool on) { m_wantsTab = on; }
 
+  // What a screen reader says for a cell: cellName when set, otherwise the cell's text.
+  QString accessibleCellName(int column, int row) const;
+  // Tells a screen reader which cell has the focus (the day as the arrows move, or after
+  // the cells changed under it).
+  void notifyCurrentCell();
+
   std::function<void(QPainter&, int column, int row, const QRect& rect, bool focused)> drawCell;
+  std::function<QString(int column, int row)> cellName;
   std::function<bool(int column, int row)> selectCell;  // false refuses the change
   std::function<bool(QKeyEvent*)> keyDown;              // true when the key was consumed
   std::function<void()> entered;

@@ -5,6 +5,7 @@
 #include "pages/contacts/core/ContactsImport.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHost.h"
+#include "shell/ZpListBoxMouse.h"
 #include "shell/ZpRowHeightDelegate.h"
 
 namespace {
@@ -18,6 +19,7 @@ QListWidget* makeList(QWidget* parent, const QString& name, const QRect& geometr
   list->setTextElideMode(Qt::ElideRight);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setItemDelegate(new ZpRowHeightDelegate(14, list));
+  ZpListBoxMouse::keepSelectionOffItems(list);
   return list;
 }
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHelpWindow.h"
 #include "shell/ZpHost.h"
+#include "shell/ZpPictures.h"
 
 ElephantsPage::ElephantsPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("ElephantsPanel"), QPoint(8, 72), parent) {
@@ -26,8 +27,10 @@ ElephantsPage::ElephantsPage(ZpHost* form, QWidget* parent)
   DonateLabel->setFont(ZpForms::arial(11, true));
   DonateLabel->move(262, 19);
 
-  DonateLink = new QLabel(CharityAddress(), this);
+  DonateLink = new QLabel(this);
+  // Named before it has a text: a screen reader's view of it is made at the first text.
   DonateLink->setObjectName(QStringLiteral("DonateLink"));
+  DonateLink->setText(CharityAddress());
   DonateLink->setFont(ZpForms::arial(11));
   DonateLink->setGeometry(294, 41, 173, 14);
   ZpForms::setTextColor(DonateLink, ZpColors::maroon());
@@ -117,7 +120,7 @@ void ElephantsPage::showEvent(QShowEvent* e) {
   // Painted, measured and laid out when first seen: start-up need not wait for them.
   if (!m_shownOnce) {
     m_shownOnce = true;
-    ElephantsImage->setPixmap(PaintElephantsPicture());
+    ElephantsImage->setPixmap(PaintElephantsPicture(ZpPictures::paintRatio()));
     DonateLabel->adjustSize();
     DonateMemo->setPlainText(DonateLines().join(QLatin1Char('\n')));
   }
@@ -125,9 +128,8 @@ void ElephantsPage::showEvent(QShowEvent* e) {
   DonateMemo->setFocus();
 }
 
-QPixmap ElephantsPage::PaintElephantsPicture() {
-  QPixmap pm(244, 249);
-  pm.fill(Qt::transparent);
+QPixmap ElephantsPage::PaintElephantsPicture(qreal ratio) {
+  QPixmap pm = ZpPictures::canvas(QSize(244, 249), ratio);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
 

@@ -15,7 +15,7 @@ class ElephantsPage : public ZpPage {
   // The appeal, line by line, trailing blanks included.
   static QStringList DonateLines();
   // The page's picture, 244 x 249.
-  static QPixmap PaintElephantsPicture();
+  static QPixmap PaintElephantsPicture(qreal ratio = 1);
 
   void DonateLinkMouseEnter();
   void DonateLinkMouseLeave();

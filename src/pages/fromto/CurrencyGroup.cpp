@@ -8,16 +8,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QToolTip>
 
 #include "common/TaskRequest.h"
 #include "common/ZpCurrencyTable.h"
 #include "pages/fromto/ZpEntryFieldFilter.h"
+#include "pages/fromto/ZpFitText.h"
 #include "pages/fromto/ZpListPopupStyle.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHost.h"
 
+namespace {
+// Below this size one line gives way to two.
+const int kOneLineSmallest = 9;
+}  // namespace
+
 CurrencyGroup::CurrencyGroup(ZpHost* form, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Currency: "), parent), m_form(form) {
+    : ZpGroupBox(QStringLiteral(" Currency: "), parent), m_form(form) {
   setObjectName(QStringLiteral("zpCurrencyGroupBox"));
   setGeometry(8, 0, 545, 50);
   zpInitialCurrencyValue = new QLineEdit(QStringLiteral("1"), this);
@@ -32,6 +40,8 @@ CurrencyGroup::CurrencyGroup(ZpHost* form, QWidget* parent)
   zpToCurrencyComboBox->setObjectName(QStringLiteral("zpToCurrencyComboBox"));
   zpToCurrencyComboBox->setGeometry(204, 20, 150, 22);
   for (QComboBox* c : {zpFromCurrencyComboBox, zpToCurrencyComboBox}) {
+    // The closed box may be too narrow for a long name: its tool tip names it whole.
+    connect(c, &QComboBox::currentTextChanged, c, &QWidget::setToolTip);
     c->setEditable(false);
     c->setMaxVisibleItems(12);
     // Some styles open a read-only list as a menu over the whole screen; keep the 12 rows.
@@ -44,6 +54,7 @@ CurrencyGroup::CurrencyGroup(ZpHost* form, QWidget* parent)
   zpCurrencyResult->setTextFormat(Qt::PlainText);
   zpCurrencyResult->setFrameShape(QFrame::Box);
   zpCurrencyResult->setLineWidth(1);
+  zpCurrencyResult->installEventFilter(this);
   m_resultPixelSize = QFontInfo(zpCurrencyResult->font()).pixelSize();
   zpCurrencyResultDate = new QLabel(this);
   zpCurrencyResultDate->setObjectName(QStringLiteral("zpCurrencyResultDate"));
@@ -65,18 +76,36 @@ void CurrencyGroup::BuildTable() {
   zpFromCurrencyComboBox->addItems(names);
   zpToCurrencyComboBox->clear();
   zpToCurrencyComboBox->addItems(names);
+  for (QComboBox* c : {zpFromCurrencyComboBox, zpToCurrencyComboBox}) {
+    // The open list as wide as its longest name, beside its scroll bar.
+    QAbstractItemView* view = c->view();
+    int widest = 0;
+    for (const QString& name : names)
+      widest = qMax(widest, view->fontMetrics().horizontalAdvance(name));
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) +
+                        2 * view->frameWidth() + 8;
+    view->setMinimumWidth(widest + margins +
+                          view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  }
 }
 
 void CurrencyGroup::ShowCurrencyResult(const QString& line) {
   zpCurrencyResult->hide();
   QFont font = zpCurrencyResult->font();
-  const int room = zpCurrencyResult->contentsRect().width() - 2;
-  int size = m_resultPixelSize;
-  font.setPixelSize(size);
-  while (size > 8 && QFontMetrics(font).horizontalAdvance(line) > room) font.setPixelSize(--size);
-  zpCurrencyResult->setFont(font);
-  zpCurrencyResult->setText(line);
-  zpCurrencyResult->setToolTip(line);
+  font.setPixelSize(m_resultPixelSize);
+  const QSize room = zpCurrencyResult->contentsRect().size() - QSize(2, 0);
+  QStringList lines{line};
+  QFont shown = ZpFitText::fitting(font, lines, room);
+  const qsizetype equals = line.indexOf(QLatin1String(" = "));
+  if ((!ZpFitText::fits(shown, lines, room) || QFontInfo(shown).pixelSize() < kOneLineSmallest) &&
+      equals > 0) {
+    lines = QStringList{line.left(equals + 2), line.mid(equals + 3)};
+    shown = ZpFitText::fitting(font, lines, room);
+  }
+  zpCurrencyResult->setFont(shown);
+  zpCurrencyResult->setText(lines.join(QLatin1Char('\n')));
+  // A tool tip would cover the rate time below: only for a line that is still cut.
+  zpCurrencyResult->setToolTip(ZpFitText::fits(shown, lines, room) ? QString() : line);
   zpCurrencyResult->show();
 }
 
@@ -114,6 +143,13 @@ bool CurrencyGroup::eventFilter(QObject* obj, QEvent* e) {
     }
   } else if (e->type() == QEvent::FocusOut) {
     if (ZpForms::movedInside(e)) AnyCurrencyControlExit();
+  } else if (e->type() == QEvent::ToolTip && obj == zpCurrencyResult) {
+    // Above the result: below it the tip would cover the rate time. A tip opens 16 pixels
+    // below the point it is given.
+    const int above = 16 + QFontMetrics(QToolTip::font()).height() + 8;
+    QToolTip::showText(zpCurrencyResult->mapToGlobal(QPoint(0, -above)),
+                       zpCurrencyResult->toolTip(), zpCurrencyResult);
+    return true;
   }
   return QGroupBox::eventFilter(obj, e);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <QGroupBox>
+#include "shell/ZpGroupBox.h"
 
 class QComboBox;
 class QLabel;
@@ -8,7 +8,7 @@ class ZpHost;
 
 // The Currency group of the From / To page: an amount converted between two currencies at
 // the rate of the CurrencyConvertor service.
-class CurrencyGroup : public QGroupBox {
+class CurrencyGroup : public ZpGroupBox {
   Q_OBJECT
  public:
   CurrencyGroup(ZpHost* form, QWidget* parent);
@@ -18,8 +18,9 @@ class CurrencyGroup : public QGroupBox {
   void AfterOpen();
   // Hands the "GetCurrency" task to the wait dialog; a list without a selection starts none.
   void StartCurrencyConversion();
-  // Shows a result line, in a smaller font when it is too wide for the result field; the
-  // whole line is also its tool tip.
+  // Shows a result line whole: in a smaller font when it is too wide for the result field,
+  // and on two lines (the converted amount on the second) when one would be too small to
+  // read. Only a line that does not fit even so gets the whole line as its tool tip.
   void ShowCurrencyResult(const QString& line);
 
   QLineEdit* zpInitialCurrencyValue;

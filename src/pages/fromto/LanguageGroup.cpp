@@ -14,7 +14,7 @@
 #include "shell/ZpShape.h"
 
 LanguageGroup::LanguageGroup(ZpHost* form, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Language: "), parent), m_form(form) {
+    : ZpGroupBox(QStringLiteral(" Language: "), parent), m_form(form) {
   setObjectName(QStringLiteral("zpLanguageGroupBox"));
   setGeometry(8, 52, 545, 139);
   TranslateWordField = new TbfEdit(this);

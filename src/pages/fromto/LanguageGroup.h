@@ -1,6 +1,7 @@
 #pragma once
-#include <QGroupBox>
 #include <QStringList>
+
+#include "shell/ZpGroupBox.h"
 
 class QComboBox;
 class QPlainTextEdit;
@@ -9,7 +10,7 @@ class TbfEdit;
 class ZpShape;
 
 // The Language group of the From / To page: word translation.
-class LanguageGroup : public QGroupBox {
+class LanguageGroup : public ZpGroupBox {
   Q_OBJECT
  public:
   LanguageGroup(ZpHost* form, QWidget* parent);

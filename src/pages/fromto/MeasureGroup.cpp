@@ -5,12 +5,13 @@
 #include <QLineEdit>
 
 #include "pages/fromto/ZpEntryFieldFilter.h"
+#include "pages/fromto/ZpFitText.h"
 #include "shell/ZpHost.h"
 
 using UnitConversion::Measure;
 
 MeasureGroup::MeasureGroup(ZpHost* form, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Measure: "), parent), m_form(form) {
+    : ZpGroupBox(QStringLiteral(" Measure: "), parent), m_form(form) {
   setObjectName(QStringLiteral("zpMeasureGroupBox"));
   setGeometry(8, 193, 545, 70);
   // Two rows of two: distance and weight above, volume and temperature below.
@@ -104,16 +105,20 @@ void MeasureGroup::ConvertTemperature() {
 
 void MeasureGroup::Convert(const Row& row) {
   double value = 0;
-  if (!UnitConversion::readNumber(row.field->text(), &value)) {
-    m_form->ShowErrorMessage(UnitConversion::notANumberMessage(row.field->text()));
+  QString error;
+  if (!UnitConversion::readNumber(row.field->text(), &value, &error)) {
+    m_form->ShowErrorMessage(error);
     return;
   }
   // A saved selection outside the list leaves it without an item: nothing to convert to.
   const int from = row.from->currentIndex();
   const int to = row.to->currentIndex();
   if (from < 0 || to < 0) return;
-  row.result->setText(UnitConversion::resultText(
-      row.measure, UnitConversion::convert(row.measure, from, to, value)));
+  const QString text = UnitConversion::resultText(
+      row.measure, UnitConversion::convert(row.measure, from, to, value));
+  // A long result shows in a smaller font rather than lose its leading digits.
+  row.result->setFont(ZpFitText::fitting(font(), {text}, row.result->contentsRect().size()));
+  row.result->setText(text);
 }
 
 void MeasureGroup::PrepareOpen() {

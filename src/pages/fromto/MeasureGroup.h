@@ -1,7 +1,6 @@
 #pragma once
-#include <QGroupBox>
-
 #include "pages/fromto/core/UnitConversion.h"
+#include "shell/ZpGroupBox.h"
 
 class QComboBox;
 class QLabel;
@@ -9,7 +8,7 @@ class QLineEdit;
 class ZpHost;
 
 // The Measure group of the From / To page: distance, weight, volume and temperature.
-class MeasureGroup : public QGroupBox {
+class MeasureGroup : public ZpGroupBox {
   Q_OBJECT
  public:
   MeasureGroup(ZpHost* form, QWidget* parent);

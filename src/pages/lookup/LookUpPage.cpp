@@ -1,6 +1,7 @@
 #include "pages/lookup/LookUpPage.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -80,6 +81,12 @@ LookUpPage::LookUpPage(ZpHost* form, QWidget* parent)
   connect(zpResultsMemo, &ZpResultsMemo::wordDoubleClicked, this,
           &LookUpPage::zpResultsMemoDblClick);
 
+  // The focus move after a double-click gives way to any focus change made meanwhile.
+  m_wordFocusTimer = new QTimer(this);
+  m_wordFocusTimer->setSingleShot(true);
+  connect(m_wordFocusTimer, &QTimer::timeout, this, [this] { zpLookUpComboBox->setFocus(); });
+  connect(qApp, &QApplication::focusChanged, m_wordFocusTimer, &QTimer::stop);
+
   setFocusProxy(nullptr);
   BuildCommandsMenu();
 }
@@ -123,6 +130,10 @@ void LookUpPage::ClearLookUpResults() {
 void LookUpPage::ShowTaskResult(const ZpTaskResult& result) {
   if (result.kind != ZpTaskResult::Definitions) {
     ZpTaskMemo::Show(zpResultsMemo, result);
+    // Given the focus with the caret at the start, the memo shows its caret, also when it
+    // had the focus already.
+    if (result.kind == ZpTaskResult::TextBlock || result.kind == ZpTaskResult::TargetFocused)
+      zpResultsMemo->ShowCaret();
     return;
   }
   ResultLines << result.lines;
@@ -213,7 +224,7 @@ void LookUpPage::zpResultsMemoDblClick(const QString& selected) {
   }
   zpLookUpComboBox->setEditText(word);
   // The word stays in view a moment before the focus moves; the window keeps painting.
-  QTimer::singleShot(wordFocusDelayMs, zpLookUpComboBox, [this] { zpLookUpComboBox->setFocus(); });
+  m_wordFocusTimer->start(wordFocusDelayMs);
 }
 
 bool LookUpPage::eventFilter(QObject* obj, QEvent* e) {

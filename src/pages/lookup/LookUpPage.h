@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QFrame;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class ZpResultsMemo;
@@ -50,4 +51,6 @@ class LookUpPage : public ZpPage, public ZpTaskClient {
  private:
   void BuildCommandsMenu();
   void FitIndexColumn();
+
+  QTimer* m_wordFocusTimer;
 };

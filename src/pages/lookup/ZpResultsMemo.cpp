@@ -26,7 +26,14 @@ bool ZpResultsMemo::focusNextPrevChild(bool next) {
   return true;
 }
 
+void ZpResultsMemo::ShowCaret() {
+  setCursorWidth(1);
+}
+
 void ZpResultsMemo::focusInEvent(QFocusEvent* e) {
+  // As a native edit creates its caret anew whenever it gets the focus; a click hides it
+  // again right after (the press is handled after the focus change).
+  ShowCaret();
   QPlainTextEdit::focusInEvent(e);
   if (document()->isEmpty()) QTimer::singleShot(0, this, [this] { emit focusedWhileEmpty(); });
 }

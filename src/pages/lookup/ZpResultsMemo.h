@@ -7,6 +7,8 @@ class ZpResultsMemo : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit ZpResultsMemo(QWidget* parent);
+  // The caret a click hid shows again.
+  void ShowCaret();
 
  signals:
   void tabPressed(bool backwards);

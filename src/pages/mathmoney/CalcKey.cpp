@@ -6,11 +6,13 @@
 
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpPictures.h"
 #include "shell/ZpShape.h"
 
 CalcKey::CalcKey(const QString& name, const QString& caption, QWidget* parent)
     : QFrame(parent), m_caption(caption) {
   setObjectName(name);
+  setAccessibleName(caption.isEmpty() ? QStringLiteral("Enter") : caption);
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   m_shape = new ZpShape(this, ZpColors::navy(), 1);
@@ -50,10 +52,8 @@ void CalcKey::resizeEvent(QResizeEvent*) {
 }
 
 QPixmap CalcKey::enterArrow(const QColor& colour, const QSize& size) {
-  const qreal ratio = 2;
-  QPixmap pm(size * ratio);
-  pm.setDevicePixelRatio(ratio);
-  pm.fill(Qt::transparent);
+  // At least twice the size: the arrow's slants stay smooth on an unscaled screen too.
+  QPixmap pm = ZpPictures::canvas(size, qMax<qreal>(2, ZpPictures::paintRatio()));
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   const qreal w = size.width(), h = size.height();

@@ -21,7 +21,7 @@ const int kKeyPause = 50;
 }  // namespace
 
 CalculatorGroup::CalculatorGroup(ZpHost* form, QPlainTextEdit* tape, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Calculator: "), parent), m_form(form), m_tape(tape) {
+    : ZpGroupBox(QStringLiteral(" Calculator: "), parent), m_form(form), m_tape(tape) {
   setObjectName(QStringLiteral("zpCalculatorGroupBox"));
 
   CalcEdit = new QLineEdit(this);

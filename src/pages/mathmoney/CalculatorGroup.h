@@ -1,9 +1,9 @@
 #pragma once
-#include <QGroupBox>
 #include <QHash>
 #include <QQueue>
 
 #include "pages/mathmoney/core/AddingMachine.h"
+#include "shell/ZpGroupBox.h"
 
 class CalcKey;
 class QFrame;
@@ -14,7 +14,7 @@ class ZpHost;
 
 // The adding-machine calculator: the key pad, the display and the paper tape (the page's
 // shared memo). The keyboard reaches it through the tiny focus field CalcEdit.
-class CalculatorGroup : public QGroupBox {
+class CalculatorGroup : public ZpGroupBox {
   Q_OBJECT
  public:
   using Key = AddingMachine::Key;

@@ -10,9 +10,10 @@
 #include "pages/mathmoney/core/InvestmentListText.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHost.h"
+#include "shell/ZpListBoxMouse.h"
 
 InvestmentsGroup::InvestmentsGroup(ZpHost* form, QPlainTextEdit* quotes, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Investments: "), parent), m_form(form), m_quotes(quotes) {
+    : ZpGroupBox(QStringLiteral(" Investments: "), parent), m_form(form), m_quotes(quotes) {
   setObjectName(QStringLiteral("zpInvestmentsGroupBox"));
   setGeometry(5, 0, 135, 263);
   zpInvestmentEdit = new QLineEdit(this);
@@ -23,6 +24,7 @@ InvestmentsGroup::InvestmentsGroup(ZpHost* form, QPlainTextEdit* quotes, QWidget
   zpInvestmentsListBox->setGeometry(8, 44, 119, 211);
   zpInvestmentsListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   zpInvestmentsListBox->setSortingEnabled(false);
+  ZpListBoxMouse::keepSelectionOffItems(zpInvestmentsListBox);
 
   // Every typed letter becomes a capital.
   connect(zpInvestmentEdit, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <QGroupBox>
+#include "shell/ZpGroupBox.h"
 
 class QLineEdit;
 class QListWidget;
@@ -7,7 +7,7 @@ class QPlainTextEdit;
 class ZpHost;
 
 // The investments list: share symbols quoted by the StockQuote service into the page's memo.
-class InvestmentsGroup : public QGroupBox {
+class InvestmentsGroup : public ZpGroupBox {
   Q_OBJECT
  public:
   // quotes: the memo the quote lines go to.

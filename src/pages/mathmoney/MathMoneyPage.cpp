@@ -24,6 +24,8 @@ MathMoneyPage::MathMoneyPage(ZpHost* form, QWidget* parent)
   zpMiscellaneousMemo->setTabStopDistance(8 *
                                           QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')));
   zpMiscellaneousMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // One row per quote, its fields in columns; the tape's lines are narrower than the memo.
+  zpMiscellaneousMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   zpMiscellaneousMemo->setGeometry(145, 6, 255, 257);
 
   m_calculator = new CalculatorGroup(form, zpMiscellaneousMemo, this);

@@ -14,6 +14,7 @@
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHost.h"
+#include "shell/ZpListBoxMouse.h"
 #include "shell/ZpRowHeightDelegate.h"
 #include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
@@ -36,7 +37,10 @@ NotesPage::NotesPage(ZpHost* form, QWidget* parent)
   zpNotesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   zpNotesListBox->setItemDelegate(new ZpRowHeightDelegate(14, zpNotesListBox));
   zpNotesListBox->installEventFilter(this);
-  connect(zpNotesListBox, &QListWidget::currentRowChanged, this, &NotesPage::zpNotesListBoxClick);
+  ZpListBoxMouse::keepSelectionOffItems(zpNotesListBox);
+  // The selection, not the current row: a press moves the current row before it selects.
+  connect(zpNotesListBox, &QListWidget::itemSelectionChanged, this,
+          &NotesPage::zpNotesListBoxClick);
 
   zpNotesTextPanel = new QFrame(this);
   zpNotesTextPanel->setObjectName(QStringLiteral("zpNotesTextPanel"));
@@ -98,6 +102,38 @@ bool NotesPage::LoadNoteTitles() {
     return false;
   }
   return true;
+}
+
+void NotesPage::ReloadNotes() {
+  if (editingNote()) {
+    m_reloadPending = true;
+    return;
+  }
+  m_reloadPending = false;
+  if (!NotesFile) return;
+  const QString selected = SelectedTitle();
+  const int row = zpNotesListBox->currentRow();
+  QStringList titles;
+  NotesFile->ReadRecordNames(titles);
+  // A placeholder left by an empty save is no record, and stays.
+  if (!zpNotesListBox->findItems(NoteTitleOrder::placeholder(), Qt::MatchExactly).isEmpty())
+    titles << NoteTitleOrder::placeholder();
+  {
+    const QSignalBlocker block(zpNotesListBox);
+    zpNotesListBox->clear();
+    zpNotesListBox->addItems(NoteTitleOrder::sorted(titles));
+    int at = -1;
+    for (int i = 0; i < zpNotesListBox->count() && !selected.isEmpty(); ++i)
+      if (zpNotesListBox->item(i)->text().compare(selected, Qt::CaseInsensitive) == 0) at = i;
+    // The selected note is gone: its neighbour takes its place.
+    if (at < 0 && row >= 0) at = qMin(row, zpNotesListBox->count() - 1);
+    selectRow(at);
+  }
+  zpNotesMemo->clear();
+  ShowSelectedNote();
+  const bool any = zpNotesListBox->count() > 0 && !m_form->Editing;
+  m_form->EnableButton(any, EditNoteButtonPanel);
+  m_form->EnableButton(any, DeleteNoteButtonPanel);
 }
 
 void NotesPage::SelectFirstNote() {
@@ -239,6 +275,7 @@ void NotesPage::SaveNote() {
   zpNotesListBox->setEnabled(true);
   zpNotesListBox->setFocus();
   SetNotesState();
+  if (m_reloadPending) ReloadNotes();
 }
 
 bool NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
@@ -279,6 +316,7 @@ void NotesPage::CancelNote() {
   zpNotesListBox->setEnabled(true);
   ShowSelectedNote();
   SetNotesState();
+  if (m_reloadPending) ReloadNotes();
 }
 
 void NotesPage::DeleteNote() {

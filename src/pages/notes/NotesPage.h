@@ -22,6 +22,9 @@ class NotesPage : public ZpPage {
   bool LoadNoteTitles();
   void SelectFirstNote();
   void ShowSelectedNote();
+  // The file changed on disk: the list and the note shown follow it; while a note is edited
+  // they follow when the edit ends, and the edit is left as it is.
+  void ReloadNotes();
   // Viewing or editing, as Editing says.
   void SetNotesState();
   // False when the file refused the write (reported already).
@@ -66,4 +69,5 @@ class NotesPage : public ZpPage {
   void setFrameColour(const QColor& c);
 
   std::unique_ptr<TbfFlatFile> NotesFile;
+  bool m_reloadPending = false;
 };

@@ -1,7 +1,6 @@
 #include "pages/places/PlacesPage.h"
 
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "common/ZpCountries.h"
 #include "common/ZpStateCodes.h"
 #include "shell/ZpFormHelpers.h"
+#include "shell/ZpGroupBox.h"
 #include "shell/ZpHost.h"
 #include "shell/tasks/ZpTaskMemo.h"
 
@@ -39,7 +39,28 @@ QTreeWidget* makeTree(QWidget* parent, const QString& name, const QRect& geometr
   tree->setIndentation(19);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The one column is as wide as its widest node: a long name scrolls sideways, never cut.
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   return tree;
+}
+
+// The current node of a collapsed branch moves to the node that stays in view, so that
+// Enter acts only on what is shown.
+void keepCurrentInView(QTreeWidget* tree, QTreeWidgetItem* collapsed) {
+  QTreeWidgetItem* current = tree->currentItem();
+  for (QTreeWidgetItem* up = current ? current->parent() : nullptr; up; up = up->parent())
+    if (up == collapsed) {
+      tree->setCurrentItem(collapsed);
+      return;
+    }
+}
+
+void currentToTopLevel(QTreeWidget* tree) {
+  QTreeWidgetItem* top = tree->currentItem();
+  if (!top || !top->parent()) return;
+  while (top->parent()) top = top->parent();
+  tree->setCurrentItem(top);
 }
 
 // The arrow keeps its navy picture while the frame around it is disabled; a QLabel would
@@ -69,13 +90,13 @@ void keepEnabledColours(QWidget* w) {
 
 PlacesPage::PlacesPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("PlacesPanel"), QPoint(8, 200), parent) {
-  zpLocationsGroupBox = new QGroupBox(QStringLiteral(" Locations:"), this);
+  zpLocationsGroupBox = new ZpGroupBox(QStringLiteral(" Locations:"), this);
   zpLocationsGroupBox->setObjectName(QStringLiteral("zpLocationsGroupBox"));
   zpLocationsGroupBox->setGeometry(5, 0, 139, 155);
   LocationsTreeView =
       makeTree(zpLocationsGroupBox, QStringLiteral("LocationsTreeView"), QRect(4, 17, 129, 131));
 
-  zpOtherInfoGroupBox = new QGroupBox(QStringLiteral(" Global Info: "), this);
+  zpOtherInfoGroupBox = new ZpGroupBox(QStringLiteral(" Global Info: "), this);
   zpOtherInfoGroupBox->setObjectName(QStringLiteral("zpOtherInfoGroupBox"));
   zpOtherInfoGroupBox->setGeometry(5, 157, 139, 106);
   GlobalInfoTreeView =
@@ -103,6 +124,7 @@ PlacesPage::PlacesPage(ZpHost* form, QWidget* parent)
   zpPlacesMemo->setReadOnly(true);
   zpPlacesMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   zpPlacesMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  zpPlacesMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont courier(QStringLiteral("Courier New"));
   courier.setPointSize(8);
   courier.setStyleHint(QFont::TypeWriter);
@@ -117,6 +139,8 @@ PlacesPage::PlacesPage(ZpHost* form, QWidget* parent)
   GlobalInfoTreeView->installEventFilter(this);
   connect(LocationsTreeView, &QTreeWidget::itemCollapsed, this,
           &PlacesPage::LocationsTreeViewCollapsed);
+  connect(GlobalInfoTreeView, &QTreeWidget::itemCollapsed, this,
+          [this](QTreeWidgetItem* node) { keepCurrentInView(GlobalInfoTreeView, node); });
 }
 
 void PlacesPage::BuildCountryTree() {
@@ -142,7 +166,9 @@ void PlacesPage::SortLocations() {
 }
 
 void PlacesPage::LocationsTreeViewCollapsed(QTreeWidgetItem* node) {
-  if (node && node->parent() && node->parent()->text(0) == QLatin1String("United States"))
+  if (!node) return;
+  keepCurrentInView(LocationsTreeView, node);
+  if (node->parent() && node->parent()->text(0) == QLatin1String("United States"))
     qDeleteAll(node->takeChildren());
 }
 
@@ -154,6 +180,8 @@ void PlacesPage::CollapseAll() {
   }
   LocationsTreeView->collapseAll();
   GlobalInfoTreeView->collapseAll();
+  currentToTopLevel(LocationsTreeView);
+  currentToTopLevel(GlobalInfoTreeView);
 }
 
 bool PlacesPage::PlacesViewExpanded() const {

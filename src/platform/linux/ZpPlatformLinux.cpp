@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,48 @@ QString quoteExecArgument(const QString& arg) {
   return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+// A string value of the key file (TryExec=): only the backslash needs escaping on one line.
+QString escapeString(QString s) {
+  return s.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+}
+
+// The text after "name=" on the last line that sets the value in the file's top level (its
+// [General] section), leading blanks dropped; null when no line sets it.
+QString rawIniValue(const QString& fileName, const QString& name) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  QString value;
+  bool topLevel = true;
+  for (QString line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QLatin1Char('['))) {
+      topLevel = trimmed == QLatin1String("[General]");
+      continue;
+    }
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (!topLevel || eq < 0 || line.left(eq).trimmed() != name) continue;
+    int start = eq + 1;
+    while (start < line.size() &&
+           (line[start] == QLatin1Char(' ') || line[start] == QLatin1Char('\t')))
+      ++start;
+    value = line.mid(start);
+  }
+  return value;
+}
+
+// Commas outside quotes, as a user types them into the file, make the key file format read
+// a value as a list of strings, and write it back as one. The program keeps no lists: such
+// a value is taken as the text written, and is written back quoted, unchanged.
+void keepStringsWhole(QSettings& key) {
+  for (const QString& name : key.childKeys())
+    if (key.value(name).typeId() == QMetaType::QStringList) {
+      const QString raw = rawIniValue(key.fileName(), name);
+      key.setValue(name,
+                   raw.isNull() ? key.value(name).toStringList().join(QLatin1String(", ")) : raw);
+    }
+}
+
 QString oneLine(QString s) {
   s.replace(QLatin1Char('\n'), QLatin1Char(' '));
   s.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -53,7 +96,9 @@ bool settingsKeyExists() {
 
 std::unique_ptr<QSettings> openSettingsKey() {
   if (!settingsKeyExists()) return nullptr;
-  return std::unique_ptr<QSettings>(newKey());
+  std::unique_ptr<QSettings> s(newKey());
+  keepStringsWhole(*s);
+  return s;
 }
 
 std::unique_ptr<QSettings> createSettingsKey() {
@@ -63,6 +108,7 @@ std::unique_ptr<QSettings> createSettingsKey() {
     QFile f(s->fileName());
     if (f.open(QIODevice::WriteOnly)) f.close();
   }
+  keepStringsWhole(*s);
   return s;
 }
 
@@ -80,14 +126,38 @@ void SetStartWithWindows(const QString& name, const QString& programPath, bool a
                            "Type=Application\n"
                            "Name=%1\n"
                            "Exec=%2\n"
+                           "TryExec=%3\n"
+                           "Icon=com.brightfen.ZorvikPad\n"
                            "X-GNOME-Autostart-enabled=true\n")
-                           .arg(oneLine(name), quoteExecArgument(oneLine(programPath)));
+                           .arg(oneLine(name), quoteExecArgument(oneLine(programPath)),
+                                escapeString(oneLine(programPath)));
   f.write(text.toUtf8());
   f.commit();
 }
 
 bool StartWithWindowsEntryExists(const QString& name) {
   return QFileInfo::exists(autostartPath(name));
+}
+
+QString InstanceServerName() {
+  // The settings file as the file system knows it: "~/.config", "~/.config/" and an unset
+  // XDG_CONFIG_HOME all name the same file and must give the same name.
+  const QFileInfo file(settingsLocation());
+  QString dir = QFileInfo(file.absolutePath()).canonicalFilePath();
+  if (dir.isEmpty()) dir = QDir::cleanPath(file.absolutePath());
+  const QByteArray hash =
+      QCryptographicHash::hash((dir + QLatin1Char('/') + file.fileName()).toUtf8(),
+                               QCryptographicHash::Sha1)
+          .toHex()
+          .left(16);
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QFileInfo runtimeDir(runtime);
+  if (!runtime.isEmpty() && runtimeDir.isAbsolute() && runtimeDir.isDir() &&
+      runtimeDir.isWritable())
+    return QDir(runtime).filePath(QStringLiteral("zorvikpad-") + QString::fromLatin1(hash));
+  // QLocalServer puts a bare name into the temporary folder, shared by every user.
+  return QStringLiteral("zorvikpad-%1-%2")
+      .arg(qEnvironmentVariable("USER"), QString::fromLatin1(hash));
 }
 
 }  // namespace ZpPlatform

@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 
 #include "platform/ZpPlatform.h"
@@ -39,6 +40,16 @@ void SetStartWithWindows(const QString& name, const QString& programPath, bool a
 bool StartWithWindowsEntryExists(const QString& name) {
   QSettings run(QString::fromLatin1(kRun), QSettings::NativeFormat);
   return run.contains(name);
+}
+
+QString InstanceServerName() {
+  // A pipe name is seen by every session of the machine: the user is part of it.
+  const QByteArray hash =
+      QCryptographicHash::hash(settingsLocation().toUtf8(), QCryptographicHash::Sha1)
+          .toHex()
+          .left(16);
+  return QStringLiteral("zorvikpad-%1-%2")
+      .arg(qEnvironmentVariable("USERNAME"), QString::fromLatin1(hash));
 }
 
 }  // namespace ZpPlatform

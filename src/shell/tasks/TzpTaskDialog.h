@@ -33,6 +33,8 @@ class TzpTaskDialog : public QDialog {
   void RunDictCommand(const QString& command, const QString& word, const QString& database,
                       QObject* target);
   void RunGetCurrency();
+  // The conversion at the reference rates, when the settings ask for them or the service failed.
+  void ConvertAtReferenceRates(const QString& amount, const ZpTaskInput& input);
   void RunStockQuote(const QString& argument, QObject* target);
   void RunGetCities(const QString& argument);
   void RunCongressMembers();

@@ -1,13 +1,17 @@
 // The four service tasks of the wait dialog: the bindings of src/net/soap called with what the
-// page gives, the answers read with ExtractTagValue and handed to the page as text lines.
+// page gives, the answers read with ExtractTagValue and handed to the page as text lines. A
+// conversion can also take its rate from the reference rates of src/net/rates.
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "common/ZpClock.h"
+#include "common/ZpCurrencyTable.h"
 #include "common/ZpDates.h"
 #include "common/ZpNumberFormat.h"
 #include "common/ZpStateCodes.h"
+#include "common/ZpTagReader.h"
 #include "common/ZpTagValue.h"
+#include "net/rates/ZpReferenceRatesSource.h"
 #include "net/soap/CurrencyConvertor.h"
 #include "net/soap/ZpSoapError.h"
 #include "net/soap/ZpSoapServices.h"
@@ -35,6 +39,20 @@ QString tag(QString& source, const char* name) {
   return value;
 }
 
+ZpTaskResult currencyResult(const QString& amount, const ZpTaskInput& input, double product,
+                            const QString& when) {
+  ZpTaskResult result{ZpTaskResult::CurrencyResult};
+  result.text = amount + QLatin1Char(' ') + input.fromName + QLatin1String(" = ") +
+                ZpNumberFormat::general(product) + QLatin1Char(' ') + input.toName;
+  result.time = when;
+  return result;
+}
+
+// The record loops read through a reader, so that a long answer is read in linear time.
+QString tag(ZpTagReader& source, const char* name) {
+  return source.next(QLatin1String(name));
+}
+
 // Delphi-style Trim: blanks and control characters at both ends.
 QString trimmed(const QString& s) {
   int b = 0, e = int(s.size());
@@ -54,27 +72,59 @@ void TzpTaskDialog::RunGetCurrency() {
     CloseDialog();
     return;
   }
-  const QString fromName = input.fromName;
-  const QString toName = input.toName;
   m_host->ShowStatus(QString());
-  try {
-    registerServices(m_host);
-    std::unique_ptr<CurrencyConvertorSoap> binding =
-        GetCurrencyConvertorSoap(false, m_host->SettingValue(QStringLiteral("CurrencyServiceUrl")));
-    const double rate =
-        binding->ConversionRate(static_cast<Currency>(from), static_cast<Currency>(to));
-    bool ok = false;
-    const int value = amount.toInt(&ok);
-    if (!ok) throw ZpSoapError(QStringLiteral("not a whole number: ") + amount);
-    ZpTaskResult result{ZpTaskResult::CurrencyResult};
-    result.text = amount + QLatin1Char(' ') + fromName + QLatin1String(" = ") +
-                  ZpNumberFormat::general(value * rate) + QLatin1Char(' ') + toName;
-    result.time = ZpDates::format(ZpClock::now(), QStringLiteral("mm/dd/yy  h:nn am/pm"));
-    Deliver(result);
-  } catch (...) {
-    unavailable(m_host);
+  const QString source = m_host->SettingValue(QStringLiteral("CurrencySource")).trimmed().toLower();
+  if (source != QLatin1String("reference")) {
+    try {
+      registerServices(m_host);
+      std::unique_ptr<CurrencyConvertorSoap> binding = GetCurrencyConvertorSoap(
+          false, m_host->SettingValue(QStringLiteral("CurrencyServiceUrl")));
+      const double rate =
+          binding->ConversionRate(static_cast<Currency>(from), static_cast<Currency>(to));
+      bool ok = false;
+      const int value = amount.toInt(&ok);
+      if (!ok) throw ZpSoapError(QStringLiteral("not a whole number: ") + amount);
+      Deliver(
+          currencyResult(amount, input, value * rate,
+                         ZpDates::format(ZpClock::now(), QStringLiteral("mm/dd/yy  h:nn am/pm"))));
+      CloseDialog();
+      return;
+    } catch (...) {
+      // Any other value than "service" reads as "auto": the reference rates stand in.
+      if (source == QLatin1String("service")) {
+        unavailable(m_host);
+        CloseDialog();
+        return;
+      }
+    }
   }
+  ConvertAtReferenceRates(amount, input);
   CloseDialog();
+}
+
+void TzpTaskDialog::ConvertAtReferenceRates(const QString& amount, const ZpTaskInput& input) {
+  bool ok = false;
+  const int value = amount.toInt(&ok);
+  ZpReferenceRatesSource source(m_host->SettingValue(QStringLiteral("ReferenceRatesUrl")),
+                                m_host->DataDir);
+  const ZpReferenceRatesSource::Outcome outcome =
+      ok ? source.obtain(ZpClock::today()) : ZpReferenceRatesSource::Outcome();
+  if (!outcome.rates) {
+    unavailable(m_host);
+    return;
+  }
+  const QString fromCode = ZpCurrencyTable::codeOf(input.from);
+  const QString toCode = ZpCurrencyTable::codeOf(input.to);
+  const std::pair<QString, QString> ends[] = {{fromCode, input.fromName}, {toCode, input.toName}};
+  for (const auto& [code, name] : ends)
+    if (!outcome.rates->covers(code)) {
+      m_host->ShowStatus(QStringLiteral("No reference rate for ") + name + QLatin1Char('.'));
+      return;
+    }
+  // The publisher's date, so that rates kept from an earlier day show their age.
+  Deliver(currencyResult(amount, input, value * *outcome.rates->crossRate(fromCode, toCode),
+                         ZpDates::format(outcome.rates->date(), QStringLiteral("mm/dd/yy")) +
+                             QStringLiteral("  ECB rate")));
 }
 
 void TzpTaskDialog::AddQuoteLine(StockQuoteSoap& binding, const QString& symbol,
@@ -137,7 +187,7 @@ void TzpTaskDialog::RunGetCities(const QString& argument) {
     std::unique_ptr<USZipSoap> binding =
         GetUSZipSoap(false, m_host->SettingValue(QStringLiteral("ZipServiceUrl")));
     const QString code = ZpStateCodes::codeOf(argument.toUpper());
-    QString source = binding->GetInfoByState(code);
+    ZpTagReader source(binding->GetInfoByState(code));
     QCoreApplication::processEvents();
     ZpTaskResult cities{ZpTaskResult::Cities};
     QString previous;
@@ -170,7 +220,7 @@ void TzpTaskDialog::HTTPRIOAfterExecute(const QString& MethodName, QByteArray& S
 }
 
 void TzpTaskDialog::ListHouseMembers(const QString& text) {
-  QString source = text;
+  ZpTagReader source(text);
   ZpTaskResult list{ZpTaskResult::LinesAdded};
   list.lines << QStringLiteral("Members of the U.S. House of Representatives:") << QString();
   QString name = tag(source, "Name");

@@ -28,10 +28,11 @@ struct ZpTaskResult {
     CaretToStart,     // the memo's caret at the start of its text, in view
     TargetFocused,    // caret at the start and the focus in the target memo
     Cities,           // a state's cities, as child nodes of the selected state
-    CurrencyResult,   // a conversion: the result line and the time of the rate
+    CurrencyResult,   // a conversion: the result line and the time of the rate (the
+                      // reference rates' date when they gave it)
   };
   Kind kind;
   QStringList lines;  // TextBlock, Definitions, LinesAdded, Cities
   QString text;       // CurrencyResult: the result line
-  QString time;       // CurrencyResult: the time of the rate
+  QString time;       // CurrencyResult: the date caption
 };

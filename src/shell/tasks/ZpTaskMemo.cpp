@@ -1,5 +1,6 @@
 #include "shell/tasks/ZpTaskMemo.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -28,9 +29,19 @@ void ZpTaskMemo::Show(QPlainTextEdit* memo, const ZpTaskResult& result) {
     case ZpTaskResult::Cleared:
       memo->clear();
       break;
-    case ZpTaskResult::LinesAdded:
-      for (const QString& line : result.lines) memo->appendPlainText(line);
+    case ZpTaskResult::LinesAdded: {
+      // The lines go in by the thousand, the window painting in between: a long list is
+      // neither laid out line by line nor all in one freeze. The memo itself is painted once,
+      // at the end.
+      constexpr qsizetype kLinesAtOnce = 2000;
+      memo->setUpdatesEnabled(false);
+      for (qsizetype i = 0; i < result.lines.size(); i += kLinesAtOnce) {
+        memo->appendPlainText(result.lines.mid(i, kLinesAtOnce).join(QLatin1Char('\n')));
+        QCoreApplication::processEvents();
+      }
+      memo->setUpdatesEnabled(true);
       break;
+    }
     case ZpTaskResult::CaretToStart:
       caretToStart(memo);
       memo->ensureCursorVisible();

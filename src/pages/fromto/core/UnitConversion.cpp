@@ -132,22 +132,65 @@ QString resultText(Measure m, double result) {
   return ZpNumberFormat::general(result);
 }
 
-bool readNumber(const QString& text, double* value) {
+namespace {
+// Where the first significant digit of a text of the number syntax stands, as a power of
+// ten ("0.05" gives -2, "12e3" gives 4); 0 for zeros only. Exponents far beyond any double
+// are cut off, so a text of any length gives a sound answer.
+long long leadingPowerOfTen(const QString& t) {
+  const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+  const QString mantissa = e < 0 ? t : t.left(e);
+  long long exponent = 0;
+  if (e >= 0) {
+    const QString digits = t.mid(e + 1);
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    for (QChar c : digits)
+      if (c.isDigit()) exponent = qMin<long long>(exponent * 10 + c.digitValue(), 1LL << 40);
+    if (negative) exponent = -exponent;
+  }
+  long long beforePoint = 0;  // digits before the point, from the first significant one on
+  bool seenPoint = false, significant = false;
+  long long zerosAfterPoint = 0;
+  for (QChar c : mantissa) {
+    if (c == QLatin1Char('.')) {
+      seenPoint = true;
+    } else if (c.isDigit()) {
+      if (c != QLatin1Char('0')) significant = true;
+      if (!significant) {
+        if (seenPoint) ++zerosAfterPoint;
+      } else if (!seenPoint) {
+        ++beforePoint;
+      } else {
+        break;
+      }
+    }
+  }
+  if (!significant) return 0;
+  return exponent + (beforePoint > 0 ? beforePoint - 1 : -zerosAfterPoint - 1);
+}
+}  // namespace
+
+bool readNumber(const QString& text, double* value, QString* error) {
   QString t = text.trimmed();
   const QString point = QLocale::system().decimalPoint();
   if (!point.isEmpty() && point != QLatin1String(".")) t.replace(point, QStringLiteral("."));
   static const QRegularExpression number(
       QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-  if (!number.match(t).hasMatch()) return false;
+  if (!number.match(t).hasMatch()) {
+    if (error) *error = notANumberMessage(text);
+    return false;
+  }
   bool ok = false;
-  const double v = QLocale::c().toDouble(t, &ok);
+  double v = QLocale::c().toDouble(t, &ok);
+  // QLocale may refuse a trailing point ("5."), which is still a number.
+  if (!ok && t.endsWith(QLatin1Char('.'))) v = QLocale::c().toDouble(t.chopped(1), &ok);
   if (!ok) {
-    // QLocale refuses a trailing point ("5."), which is still a number.
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    const double w = QLocale::c().toDouble(t, &ok);
-    if (!ok) return false;
-    if (value) *value = w;
-    return true;
+    // The text is a number that a double cannot hold. One too small to tell from zero reads
+    // as zero, as on any calculator; one too large has no value to convert.
+    if (leadingPowerOfTen(t) > 0) {
+      if (error) *error = outOfRangeMessage(text);
+      return false;
+    }
+    v = 0;
   }
   if (value) *value = v;
   return true;
@@ -155,6 +198,10 @@ bool readNumber(const QString& text, double* value) {
 
 QString notANumberMessage(const QString& text) {
   return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
+
+QString outOfRangeMessage(const QString& text) {
+  return QStringLiteral("'%1' is too large a number: the largest is about 1.8E308").arg(text);
 }
 
 }  // namespace UnitConversion

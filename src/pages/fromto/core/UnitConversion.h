@@ -24,9 +24,12 @@ QString resultText(Measure m, double result);
 
 // Reads a field's text as a floating point number: optional blanks around, an optional
 // sign, digits with at most one decimal point ("." or the locale's separator) and an
-// optional exponent. False for anything else, the empty text included.
-bool readNumber(const QString& text, double* value);
-// The error report for a text that is not a number.
+// optional exponent. A number too small for a double reads as 0. False for anything else,
+// the empty text included, and for a number too large for a double; error then gets the
+// report to show.
+bool readNumber(const QString& text, double* value, QString* error = nullptr);
+// The error reports for a text that is not a number, and for one too large.
 QString notANumberMessage(const QString& text);
+QString outOfRangeMessage(const QString& text);
 
 }  // namespace UnitConversion

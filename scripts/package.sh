@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the checkout into dist/ and checks it with lintian.
+# Installs what is missing first (the build dependencies are in scripts/packages.d/).
+# ZP_JOBS sets the build jobs (default: every core).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/install.sh"
+# dpkg-buildpackage writes next to the source folder: build from a copy in a folder of our
+# own, made of the checkout's files (tracked and new, not ignored ones such as build/).
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
+src="$work/zorvikpad-$version"
+mkdir -p "$src"
+(cd "$root" && git ls-files -z --cached --others --exclude-standard |
+  xargs -0 -I{} find {} -maxdepth 0 -type f -print0 2>/dev/null |
+  tar --null -T - -cf -) | tar -xf - -C "$src"
+(cd "$src" && DEB_BUILD_OPTIONS="parallel=${ZP_JOBS:-$(nproc)}" \
+  dpkg-buildpackage -us -uc -b --no-sign >"$work/build.log" 2>&1) || {
+  tail -n 40 "$work/build.log"
+  echo "package: dpkg-buildpackage failed (log above)" >&2
+  exit 1
+}
+mkdir -p "$root/dist"
+rm -f "$root"/dist/zorvikpad_*.deb
+cp "$work"/zorvikpad_"$version"_*.deb "$root/dist/"
+deb="$(ls "$root"/dist/zorvikpad_"$version"_*.deb)"
+lintian --fail-on error --info "$work"/zorvikpad_"$version"_*.changes
+echo "package: $deb"

@@ -1,0 +1,96 @@
+#include "net/rates/ZpReferenceRatesSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "net/ZpHttpExchange.h"
+
+namespace {
+const QByteArray kStamp = "<!-- fetched by Zorvik Pad on ";
+const QByteArray kStampEnd = " -->";
+
+struct Cached {
+  std::optional<ZpReferenceRates> rates;
+  QDate fetched;  // invalid when the file has no stamp
+};
+
+Cached readCache(const QString& path) {
+  Cached c;
+  QFile f(path);
+  if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return c;
+  const QByteArray bytes = f.read(ZpReferenceRatesSource::kMaxBytes + 1024);
+  c.rates = ZpReferenceRates::parse(bytes);
+  const int at = int(bytes.lastIndexOf(kStamp));
+  if (at >= 0) {
+    const QByteArray rest = bytes.mid(at + kStamp.size());
+    if (rest.mid(10).trimmed() == kStampEnd.trimmed())
+      c.fetched = QDate::fromString(QString::fromLatin1(rest.left(10)), Qt::ISODate);
+  }
+  return c;
+}
+
+bool writeCache(const QString& path, const QByteArray& document, const QDate& fetched) {
+  if (path.isEmpty()) return false;
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(document);
+  if (!document.endsWith('\n')) f.write("\n");
+  f.write(kStamp + fetched.toString(Qt::ISODate).toLatin1() + kStampEnd + "\n");
+  return f.commit();
+}
+
+QByteArray fetch(const QUrl& url, int timeoutMs, qint64 maxBytes, QString* error) {
+  if (!ZpHttpExchange::isWebAddress(url)) {
+    *error = QStringLiteral("not an http address: ") + url.toString();
+    return QByteArray();
+  }
+  QNetworkAccessManager manager;
+  QNetworkRequest request(url);
+  request.setTransferTimeout(timeoutMs);
+  const ZpHttpExchange::Result r =
+      ZpHttpExchange::run(manager, request, nullptr, timeoutMs, maxBytes);
+  if (r.tooLarge)
+    *error = QStringLiteral("response too large");
+  else if (r.timedOut || r.error == QNetworkReply::OperationCanceledError)
+    *error = QStringLiteral("timed out");
+  else if (r.error != QNetworkReply::NoError)
+    *error = r.errorText;
+  else if (r.status < 200 || r.status > 299)
+    *error = QStringLiteral("HTTP status %1").arg(r.status);
+  else
+    return r.body;
+  return QByteArray();
+}
+}  // namespace
+
+ZpReferenceRatesSource::ZpReferenceRatesSource(const QString& url, const QString& dataDir)
+    : m_url(url), m_dataDir(dataDir) {}
+
+QString ZpReferenceRatesSource::cachePath() const {
+  return m_dataDir.isEmpty() ? QString() : QDir(m_dataDir).filePath(cacheFileName());
+}
+
+ZpReferenceRatesSource::Outcome ZpReferenceRatesSource::obtain(const QDate& today, int timeoutMs,
+                                                               qint64 maxBytes) {
+  Outcome out;
+  const Cached cached = readCache(cachePath());
+  if (cached.rates && cached.fetched == today) {
+    out.rates = cached.rates;
+    return out;
+  }
+  const QByteArray document = fetch(QUrl(m_url), timeoutMs, maxBytes, &out.error);
+  if (out.error.isEmpty()) {
+    out.rates = ZpReferenceRates::parse(document, &out.error);
+    if (out.rates) {
+      out.fetched = true;
+      writeCache(cachePath(), document, today);
+      return out;
+    }
+  }
+  out.rates = cached.rates;
+  return out;
+}

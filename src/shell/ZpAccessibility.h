@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+// What screen readers learn about the program's controls.
+namespace ZpAccessibility {
+// Installs the accessible interfaces of the program's own controls: the button panels, the
+// page buttons, the calculator keys and the Places arrow as buttons with a press action,
+// the charity's address as a link, and the text grids as tables of cells.
+void install();
+// Gives the documented controls below root their accessible names and descriptions, from
+// the captions and hints the program shows. A name or description already set is kept.
+void nameControls(QWidget* root);
+}  // namespace ZpAccessibility

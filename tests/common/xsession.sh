@@ -1,0 +1,41 @@
+# Sourced by the tests that run the real program: a work folder removed at the end,
+# processes started into $pids and ended at the end (last first), fail (after the test's own
+# `report`, when it has one; with the run's $mode when set), until_ok, and start_display, an
+# X server of the test's own.
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL${mode:+ ($mode)}: $*"
+  declare -F report >/dev/null && report
+  echo "--- program output"
+  cat "$work/zp.log" 2>/dev/null
+  exit 1
+}
+until_ok() {  # waits up to $1 tenths of a second for the command that follows to succeed
+  local n=$1
+  shift
+  for ((i = 0; i < n; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Starts Xvfb on a free display (it writes the number to fd 3) of the size $1 (default
+# 1280x800) and points the program's Qt at it.
+start_display() {
+  exec 3<>"$work/displayfd"
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  until_ok 100 test -s "$work/displayfd" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/displayfd")"
+  export QT_QPA_PLATFORM=xcb
+  unset XDG_RUNTIME_DIR
+}
+# The program's main window ("zpw"), by X id.
+main_window() { xwininfo -root -tree | awk '/"zpw": \("zorvikpad" /{print $1; exit}'; }

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# One running copy per settings file: an unset XDG_CONFIG_HOME, "~/.config" and "~/.config/"
+# name the same file, so the second and third start only ask the first to show its window
+# and end; another settings folder runs a copy of its own. The socket lies in
+# $XDG_RUNTIME_DIR; one left behind by a killed copy does not stop the next start.
+set -uo pipefail
+build="${ZP_BINARY_DIR:?}"
+# shellcheck source=../common/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../common/xsession.sh"
+report() { ls -la "$work/run"; }
+
+home="$work/home"
+mkdir -p "$home" "$work/run"
+chmod 700 "$work/run"
+export HOME="$home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run"
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+"$build/tools/setup/zp-setup" >/dev/null || fail "zp-setup failed"
+[ -f "$home/.config/Brightfen/Zorvik Pad.conf" ] || fail "no settings under ~/.config"
+
+start() {  # $1: XDG_CONFIG_HOME ("-" for unset); the pid in $zp
+  if [ "$1" = - ]; then
+    env -u XDG_CONFIG_HOME "$build/zorvikpad" >>"$work/zp.log" 2>&1 &
+  else
+    XDG_CONFIG_HOME="$1" "$build/zorvikpad" >>"$work/zp.log" 2>&1 &
+  fi
+  zp=$!
+  pids+=("$zp")
+}
+sockets() { find "$work/run" -maxdepth 1 -type s -name 'zorvikpad-*' | wc -l; }
+listening() { [ "$(sockets)" = 1 ]; }
+stopped() { ! kill -0 "$1" 2>/dev/null; }
+# A start that must only ask the running copy and end by itself.
+asks() {
+  local pid
+  start "$1"
+  pid=$zp
+  until_ok 100 stopped "$pid" || fail "a start with XDG_CONFIG_HOME=$1 did not end: two copies run"
+  wait "$pid" || fail "a start with XDG_CONFIG_HOME=$1 ended with an error"
+}
+# A start that must keep running as a copy of its own.
+runs() {
+  start "$1"
+  sleep 1.5
+  kill -0 "$zp" 2>/dev/null || fail "a start with XDG_CONFIG_HOME=$1 ended"
+}
+
+start -
+first=$zp
+until_ok 100 listening || fail "the first copy has no socket in XDG_RUNTIME_DIR"
+asks "$home/.config"
+asks "$home/.config/"
+asks "$home/./.config//"
+kill -0 "$first" || fail "the first copy ended"
+
+mkdir -p "$work/other"
+runs "$work/other"
+other=$zp
+[ "$(sockets)" = 2 ] || fail "a second settings folder has no socket of its own"
+kill "$other"
+
+# Killed without a chance to clean up: its socket stays behind.
+kill -9 "$first"
+until_ok 50 stopped "$first" || fail "the first copy did not die"
+sleep 0.3
+[ "$(sockets)" -ge 1 ] || fail "no stale socket to recover from"
+runs "$home/.config"
+asks -
+echo "PASS"

@@ -1,0 +1,110 @@
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "ZpTestEnv.h"
+#include "ZpTestFiles.h"
+#include "platform/ZpPlatform.h"
+#include "shell/TZPMainForm.h"
+
+// Living on a desktop with or without a tray host: what a close request and Escape do, and
+// the log-on entry the desktop reads.
+class TestDesktop : public QObject {
+  Q_OBJECT
+ private slots:
+  void closeRequest_data();
+  void closeRequest();
+  void escapeHidesOnlyWhenTheTrayCanBringTheWindowBack_data();
+  void escapeHidesOnlyWhenTheTrayCanBringTheWindowBack();
+  void autostartEntryIsValid_data();
+  void autostartEntryIsValid();
+};
+
+void TestDesktop::closeRequest_data() {
+  QTest::addColumn<bool>("tray");
+  QTest::addColumn<bool>("altF4");  // the key itself, where no window manager takes it
+  QTest::addColumn<bool>("exits");
+  QTest::newRow("no tray, window manager's close") << false << false << true;
+  QTest::newRow("no tray, Alt+F4") << false << true << true;
+  QTest::newRow("tray, window manager's close") << true << false << false;
+  QTest::newRow("tray, Alt+F4") << true << true << false;
+}
+
+void TestDesktop::closeRequest() {
+  QFETCH(bool, tray);
+  QFETCH(bool, altF4);
+  QFETCH(bool, exits);
+  ZpTestEnv env;
+  ZpPlatform::SetTrayHostForTests(tray);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  form.ShowAndFocus();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);
+  form.move(70, 80);
+  form.hide();  // Done captures the place that Exit saves
+  form.ShowAndFocus();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  if (altF4)
+    QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_F4, Qt::AltModifier);
+  else
+    form.close();
+  QCOMPARE(form.isVisible(), !exits);
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), exits ? 0 : 1);
+  if (exits) {
+    QCOMPARE(env.setting(QStringLiteral("DialogLeft")).toInt(), 70);
+    QCOMPARE(env.setting(QStringLiteral("DialogTop")).toInt(), 80);
+  }
+}
+
+void TestDesktop::escapeHidesOnlyWhenTheTrayCanBringTheWindowBack_data() {
+  QTest::addColumn<bool>("tray");
+  QTest::newRow("tray") << true;
+  QTest::newRow("no tray") << false;
+}
+
+void TestDesktop::escapeHidesOnlyWhenTheTrayCanBringTheWindowBack() {
+  QFETCH(bool, tray);
+  ZpTestEnv env;
+  ZpPlatform::SetTrayHostForTests(tray);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  form.ShowAndFocus();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+  QCOMPARE(form.isVisible(), !tray);
+  if (!tray) {
+    form.RunPanelCommand(form.DoneButtonPanel);  // the "ESC = DONE" panel alike
+    QVERIFY(form.isVisible());
+    QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);
+  }
+}
+
+void TestDesktop::autostartEntryIsValid_data() {
+  QTest::addColumn<QString>("path");
+  QTest::newRow("plain") << "/usr/bin/zorvikpad";
+  QTest::newRow("blank") << "/opt/Zorvik Pad/zorvikpad";
+  QTest::newRow("quote dollar backtick") << R"(/tmp/a"b$c`d/zp)";
+  QTest::newRow("backslash percent") << R"(/tmp/a\b%c/zp)";
+}
+
+void TestDesktop::autostartEntryIsValid() {
+  QFETCH(QString, path);
+  ZpTestEnv env;
+  ZpPlatform::SetStartWithWindows(QStringLiteral("Zorvik Pad"), path, true);
+  const QString file = env.configDir() + QStringLiteral("/autostart/Zorvik Pad.desktop");
+  const QList<QByteArray> lines = ZpTestFiles::readAll(file).split('\n');
+  // TryExec= is a string value: the path with its backslashes doubled, nothing quoted.
+  QString tryExec = path;
+  tryExec.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+  QVERIFY(lines.contains("TryExec=" + tryExec.toUtf8()));
+  QVERIFY(lines.contains("Icon=com.brightfen.ZorvikPad"));
+  const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+  if (validator.isEmpty()) QSKIP("desktop-file-validate is not installed");
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(validator, {file});
+  QVERIFY(p.waitForFinished(30000));
+  QVERIFY2(p.exitCode() == 0 && p.readAll().trimmed().isEmpty(), qPrintable(file));
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
