@@ -324,7 +324,6 @@ std::shared_ptr<const Profile> load(const QString& fileName) {
   return r.profile;
 }
 
-
 void save(const QString& fileName, const QByteArray& bytes) {
   if (!ZpWholeFile::write(fileName, bytes)) throw TbfWriteError(fileName);
 }
@@ -467,7 +466,6 @@ RecordKeys recordKeys(const QString& fileName, const QString& record) {
   }
   return r;
 }
-
 
 }  // namespace
 
