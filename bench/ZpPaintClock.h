@@ -35,7 +35,11 @@ class ZpPaintClock : public QApplication {
     if (cycle || alone) {
       ++m_depth;
       m_region = QRegion();
+      m_names.clear();
     }
+    if (paint && logging)  // which widgets a repaint took, by name or class
+      m_names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                            : w->objectName());
     if (paint)
       m_region += static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(window, QPoint()));
     const bool r = QApplication::notify(receiver, e);
@@ -64,14 +68,16 @@ class ZpPaintClock : public QApplication {
     if (!logging) return;
     const QRect b = m_region.boundingRect();
     log << QStringLiteral("%1 ms %2x%3+%4+%5%6")
-               .arg(lastPaintEndNs / 1e6, 0, 'f', 2)
-               .arg(b.width())
-               .arg(b.height())
-               .arg(b.x())
-               .arg(b.y())
-               .arg(full ? QStringLiteral(" full") : QString());
+                   .arg(lastPaintEndNs / 1e6, 0, 'f', 2)
+                   .arg(b.width())
+                   .arg(b.height())
+                   .arg(b.x())
+                   .arg(b.y())
+                   .arg(full ? QStringLiteral(" full") : QString()) +
+               " " + m_names.join(",");
   }
   int m_depth = 0;
+  QStringList m_names;
   QRegion m_region;
 };
 

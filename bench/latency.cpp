@@ -15,12 +15,14 @@
 //   zp_bench_latency [RUNS]
 //
 // Prints, for each step, the median time from the key to the last paint, the plain window's,
-// their ratio, and the median number of repaints each took.
+// their ratio, and the median number of repaints each took. With ZP_BENCH_PAINT_LOG set it
+// also prints the repaints of each key of ours: when, what area, which widgets.
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -184,12 +186,17 @@ int main(int argc, char** argv) {
     if (!target) target = window->focusWidget() ? window->focusWidget() : window;
     const int before = app.paints;
     app.lastPaintEndNs = 0;
+    app.log.clear();
+    app.logging = qEnvironmentVariableIsSet("ZP_BENCH_PAINT_LOG");
     app.clock.start();
     QKeyEvent e(QEvent::KeyPress, key, mods);
     QCoreApplication::sendEvent(target, &e);
     QKeyEvent up(QEvent::KeyRelease, key, mods);
     QCoreApplication::sendEvent(target, &up);
     ZpPaintClock::settle(40);
+    if (app.logging && window == &form)
+      QTextStream(stdout) << "key " << QKeySequence(key | mods).toString() << ": "
+                          << app.log.join(QStringLiteral(" | ")) << "\n";
     if (into) {
       into->ms << app.lastPaintEndNs / 1e6;
       into->paints << app.paints - before;

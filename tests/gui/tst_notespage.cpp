@@ -35,6 +35,7 @@ class TestNotesPage : public QObject {
   void trayPageChangeKeepsTheEdit();
   void nearlyFullFileRefusesCreateAndEdit();
   void eachActionReadsTheFileOnce();
+  void everyStepShowsItsNote();
 
  private:
   void start(const Notes& notes);
@@ -437,4 +438,33 @@ void TestNotesPage::eachActionReadsTheFileOnce() {
   QCOMPARE(memo(), QStringLiteral("red\nround"));
   QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);
   QCOMPARE(fileNotes(), Notes({{"Apple", {"red", "round"}}}));
+}
+
+// Keys and clicks show the note they select, also after the list was changed without its
+// signals (a delete selects the last title itself) and after the selection was cleared.
+void TestNotesPage::everyStepShowsItsNote() {
+  start({{"Apple", {"red"}}, {"Pear", {"green"}}, {"Plum", {"blue"}}});
+  QListWidget* list = m_page->zpNotesListBox;
+  QWidget* area = list->viewport();
+  auto click = [&](int row, Qt::KeyboardModifiers mods = {}) {
+    QTest::mouseClick(area, Qt::LeftButton, mods, list->visualItemRect(list->item(row)).center());
+  };
+  key(Qt::Key_End);
+  QCOMPARE(memo(), QStringLiteral("blue"));
+  ZpModalStandIn::queueAnswer(true);
+  key(Qt::Key_Delete);
+  QCOMPARE(m_page->SelectedTitle(), QStringLiteral("Pear"));
+  QCOMPARE(memo(), QStringLiteral("green"));
+  click(0);
+  QCOMPARE(memo(), QStringLiteral("red"));
+  key(Qt::Key_Down);
+  QCOMPARE(memo(), QStringLiteral("green"));
+  click(1, Qt::ControlModifier);  // clears the selection: the note stays shown
+  QCOMPARE(m_page->SelectedTitle(), QString());
+  QCOMPARE(memo(), QStringLiteral("green"));
+  click(0);
+  click(1);
+  QCOMPARE(memo(), QStringLiteral("green"));
+  key(Qt::Key_Up);
+  QCOMPARE(memo(), QStringLiteral("red"));
 }

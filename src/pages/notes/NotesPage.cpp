@@ -1,6 +1,7 @@
 #include "pages/notes/NotesPage.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>
@@ -39,8 +40,20 @@ NotesPage::NotesPage(ZpHost* form, QWidget* parent)
   zpNotesListBox->installEventFilter(this);
   ZpListBoxMouse::keepSelectionOffItems(zpNotesListBox);
   // The selection, not the current row: a press moves the current row before it selects.
-  connect(zpNotesListBox, &QListWidget::itemSelectionChanged, this,
-          &NotesPage::zpNotesListBoxClick);
+  // A key selects before the list is told that the current row moved: then the note is
+  // shown once it has been, so that the list and the note repaint together, once.
+  connect(zpNotesListBox, &QListWidget::itemSelectionChanged, this, [this] {
+    m_showOnCurrentRow = zpNotesListBox->currentRow() != m_currentRow;
+    if (!m_showOnCurrentRow) zpNotesListBoxClick();
+  });
+  connect(zpNotesListBox, &QListWidget::currentRowChanged, this, [this] {
+    if (!m_showOnCurrentRow) return;
+    m_showOnCurrentRow = false;
+    zpNotesListBoxClick();
+  });
+  // Followed also while the list's own signals are blocked.
+  connect(zpNotesListBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { m_currentRow = current.row(); });
 
   zpNotesTextPanel = new QFrame(this);
   zpNotesTextPanel->setObjectName(QStringLiteral("zpNotesTextPanel"));
