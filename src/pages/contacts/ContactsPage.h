@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <QVector>
 
 #include "shell/ZpPage.h"
 
@@ -22,4 +23,7 @@ class ContactsPage : public ZpPage {
 
   QListWidget* zpContactsListBox;
   QListWidget* zpPhoneNumbersListBox;
+
+ private:
+  QVector<qsizetype> m_firstOfName;  // per row: the row of the first entry of its name
 };

@@ -70,4 +70,6 @@ class NotesPage : public ZpPage {
 
   std::unique_ptr<TbfFlatFile> NotesFile;
   bool m_reloadPending = false;
+  bool m_showOnCurrentRow = false;
+  int m_currentRow = -1;  // as the selection model last told it
 };
