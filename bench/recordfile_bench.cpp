@@ -113,6 +113,21 @@ void BM_LoadReminderIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadReminderIndex)->Unit(benchmark::kMicrosecond);
 
+// One record of a full file, as a step through the days or the notes reads it.
+void BM_ReadOneRecord(benchmark::State& state) {
+  freshCopy(QStringLiteral("one"));
+  TbfFlatFile file(dir().filePath(QStringLiteral("one")));
+  QStringList names;
+  file.ReadRecordNames(names);
+  const QString middle = names.at(names.size() / 2);
+  for (auto _ : state) {
+    QStringList lines;
+    file.ReadLines(middle, lines);
+    benchmark::DoNotOptimize(lines.size());
+  }
+}
+BENCHMARK(BM_ReadOneRecord)->Unit(benchmark::kMicrosecond);
+
 void BM_QSettingsParse(benchmark::State& state) {
   const QString path = freshCopy(QStringLiteral("ini"));
   QDateTime stamp = QDateTime::currentDateTime();

@@ -16,10 +16,11 @@ mkdir -p "$out" "$ZP_RUN_DIR/config" "$ZP_RUN_DIR/data" "$ZP_RUN_DIR/state"
 export XDG_CONFIG_HOME="$ZP_RUN_DIR/config" XDG_DATA_HOME="$ZP_RUN_DIR/data"
 unset XDG_RUNTIME_DIR
 ZP_PIDS=()
+ZP_TEMP_DIRS=()
 cleanup() {
   for ((i = ${#ZP_PIDS[@]} - 1; i >= 0; i--)); do kill "${ZP_PIDS[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$ZP_RUN_DIR"
+  rm -rf "$ZP_RUN_DIR" "${ZP_TEMP_DIRS[@]}"
 }
 trap cleanup EXIT
 # Miles to kilometres, U.S. dollars to euros.

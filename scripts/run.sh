@@ -14,12 +14,16 @@ export XDG_CONFIG_HOME="$ZP_RUN_DIR/config"
 export XDG_DATA_HOME="$ZP_RUN_DIR/data"
 ZP_SETUP_ARGS=(--data-dir "$ZP_RUN_DIR/data/Zorvik Pad")
 ZP_PIDS=()
+ZP_TEMP_DIRS=()
 cleanup() {
   for pid in "${ZP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  for d in "${ZP_TEMP_DIRS[@]}"; do rm -rf "$d"; done
 }
 trap cleanup EXIT
 # Each hook may start a local service (adding its pid to ZP_PIDS) and add settings to
-# ZP_SETUP_ARGS: --set NAME=VALUE for a value the key lacks, --replace NAME=VALUE for a value
+# ZP_SETUP_ARGS (and a folder of its own outside .run/ to ZP_TEMP_DIRS, removed at the end):
+# --set NAME=VALUE for a value the key lacks, --replace NAME=VALUE for a value
 # that must change (a service's port).
 for hook in "$root"/scripts/run.d/*.sh; do
   [ -e "$hook" ] || continue

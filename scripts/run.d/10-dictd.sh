@@ -12,6 +12,7 @@ zp_dictd_start() {
     # Started as root, dictd gives up root before it reads its databases, and the
     # checkout may lie under a folder only root can enter.
     dir="$(mktemp -d /tmp/zp-run-dictd.XXXXXX)" || return 1
+    ZP_TEMP_DIRS+=("$dir")
     chmod 755 "$dir"
   else
     mkdir -p "$dir"

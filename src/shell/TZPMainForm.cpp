@@ -47,6 +47,7 @@
 #include "shell/ZpTrayMenu.h"
 #include "shell/tasks/TzpTaskDialog.h"
 #include "shell/tasks/ZpTaskClient.h"
+#include "storage/TbfFlatFile.h"
 #include "storage/ZpDataFolder.h"
 
 namespace {
@@ -397,6 +398,8 @@ void TZPMainForm::FormCreate(const Options& options) {
   ZPNameImage->setAccessibleName(ZpVersion::ProductText(FileVersionText));
   m_lookUp->CreateResultLists();
 
+  // The index, the day shown and the note shown come from one reading of each file.
+  const TbfFlatFile::ReadScope readOnce;
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
     ConfirmMessage(
         QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));
@@ -430,6 +433,7 @@ void TZPMainForm::OpenDataFolder() {
   m_dataFolder->attach(m_notes->notesFile());
   connect(m_dataFolder, &ZpDataFolder::backupFailed, this, &TZPMainForm::ShowStatus);
   connect(m_dataFolder, &ZpDataFolder::fileChanged, this, [this](const QString& fileName) {
+    const TbfFlatFile::ReadScope readOnce;  // the list and the record shown from one reading
     if (m_calendar->remindersFile() && fileName == m_calendar->remindersFile()->fileName())
       m_calendar->ReloadReminders();
     if (m_notes->notesFile() && fileName == m_notes->notesFile()->fileName())
@@ -750,7 +754,8 @@ void TZPMainForm::ShowPage(ZpPage* target) {
     if (page == target) {
       page->setActive(true);
     } else {
-      if (page == m_places) m_places->CollapseAll();
+      // Its trees open only while it is shown, so leaving it is when they close.
+      if (page == m_places && m_currentPage == m_places) m_places->CollapseAll();
       page->setActive(false);
     }
   }

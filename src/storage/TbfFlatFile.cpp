@@ -1,5 +1,6 @@
 #include "storage/TbfFlatFile.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QVarLengthArray>
 #include <QVector>
 #include <list>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "common/ZpFileNames.h"
@@ -252,20 +255,73 @@ class Profile {
 
 enum class Read { Missing, Ok, Refused };
 
+int g_readCount = 0;
+int g_scopeDepth = 0;
+
+// What a reading was read from: a file changed on disk since (by another program) is read
+// again, also within one action.
+struct Stamp {
+  qint64 size = -1;
+  qint64 modified = 0;
+  bool operator==(const Stamp& o) const { return size == o.size && modified == o.modified; }
+};
+
+Stamp stampOf(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.exists()) return {};
+  return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+struct Reading {
+  std::shared_ptr<const Profile> profile;
+  Stamp stamp;
+};
+
+// The readings of the action under way (a ReadScope), by file name.
+std::map<QString, Reading>& readings() {
+  static std::map<QString, Reading> r;
+  return r;
+}
+
 Read readBytes(const QString& fileName, QByteArray& bytes) {
   QFile f(fileName);
-  if (!f.exists()) return Read::Missing;
-  if (!f.open(QIODevice::ReadOnly)) return Read::Refused;
+  // Read whole in one go: the device's own buffer would only copy it once more.
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    return f.exists() ? Read::Refused : Read::Missing;
   bytes = f.readAll();
+  ++g_readCount;
   return Read::Ok;
 }
 
-// Reads never fail: a file that cannot be read holds no records, as for the profile service.
-Profile load(const QString& fileName) {
-  Profile p;
+Read readText(const QString& fileName, QString& text) {
   QByteArray bytes;
-  if (readBytes(fileName, bytes) == Read::Ok) p.setText(decode(bytes));
-  return p;
+  const Read r = readBytes(fileName, bytes);
+  if (r == Read::Ok) text = decode(bytes);
+  return r;
+}
+
+Read readFile(const QString& fileName, Profile& p) {
+  QString text;
+  const Read r = readText(fileName, text);
+  if (r == Read::Ok) p.setText(std::move(text));
+  return r;
+}
+
+// Reads never fail: a file that cannot be read holds no records, as for the profile service.
+std::shared_ptr<const Profile> load(const QString& fileName) {
+  if (g_scopeDepth == 0) {
+    auto p = std::make_shared<Profile>();
+    readFile(fileName, *p);
+    return p;
+  }
+  const Stamp stamp = stampOf(fileName);
+  Reading& r = readings()[fileName];
+  if (!r.profile || !(r.stamp == stamp)) {
+    auto p = std::make_shared<Profile>();
+    readFile(fileName, *p);
+    r = {std::move(p), stamp};
+  }
+  return r.profile;
 }
 
 void save(const QString& fileName, const QByteArray& bytes) {
@@ -313,22 +369,120 @@ void replace(
   if (observer) observer->afterChange(fileName, *bytes);
 }
 
+// After a change, the file holds what the change left in p.
+void keep(const QString& fileName, std::shared_ptr<const Profile> p) {
+  if (g_scopeDepth > 0) readings()[fileName] = {std::move(p), stampOf(fileName)};
+}
+
 // A change of records: `edit` says whether it changed anything.
 void change(const QString& fileName, TbfChangeObserver* observer,
             const std::function<bool(Profile&)>& edit) {
+  readings().erase(fileName);
+  auto p = std::make_shared<Profile>();
   replace(fileName, observer,
           [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
-            Profile p;
-            if (exists) p.setText(decode(current));
-            if (!edit(p)) return std::nullopt;
-            return encode(p.text());
+            if (exists) p->setText(decode(current));
+            if (!edit(*p)) return std::nullopt;
+            return encode(p->text());
           });
+  keep(fileName, std::move(p));
+}
+
+// The key lines of the first section named `record`, found in one pass over the text: the
+// read of one record, at every step through the notes or the days, lists no other section.
+void scanRecord(QStringView all, const QString& record, QVector<Line>& keys) {
+  const QStringView name = trimBlanks(record);
+  bool inside = false;
+  qsizetype from = 0;
+  while (from < all.size()) {
+    qsizetype nl = all.indexOf(QLatin1Char('\n'), from);
+    if (nl < 0) nl = all.size();
+    QStringView l = all.mid(from, nl - from);
+    from = nl + 1;
+    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    if (!inside) {
+      // Outside the record only a section header matters, and it begins with "[".
+      qsizetype b = 0;
+      while (b < l.size() && isBlank(l[b])) ++b;
+      if (b == l.size() || l[b] != QLatin1Char('[')) continue;
+    }
+    const Line c = classify(l);
+    if (c.kind == Kind::Section) {
+      if (inside) return;
+      inside = name.compare(c.name, Qt::CaseInsensitive) == 0;
+    } else if (inside && c.kind == Kind::Key) {
+      keys.append(c);
+    }
+  }
+}
+
+// The part of the file from the header of the first section named `record` to the next
+// section, decoded; empty when there is no such section. Only header lines are decoded on
+// the way: in both encodings of the file a "[" or a line end is the byte it looks like.
+QString recordText(const QByteArray& bytes, const QString& record) {
+  const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
+  auto text = [&](qsizetype from, qsizetype to) {
+    const QByteArray part = bytes.mid(from, to - from);
+    return utf8 ? QString::fromUtf8(part) : decode(part);
+  };
+  const QStringView name = trimBlanks(record);
+  qsizetype start = -1;
+  for (qsizetype from = utf8 ? 3 : 0; from < bytes.size();) {
+    qsizetype nl = bytes.indexOf('\n', from);
+    if (nl < 0) nl = bytes.size();
+    qsizetype b = from;
+    while (b < nl && (bytes[b] == ' ' || bytes[b] == '\t' || bytes[b] == '\r')) ++b;
+    if (b < nl && bytes[b] == '[') {
+      const QString line = text(from, nl);
+      const Line c = classify(line);
+      if (c.kind == Kind::Section) {
+        if (start >= 0) return text(start, from);
+        if (name.compare(c.name, Qt::CaseInsensitive) == 0) start = from;
+      }
+    }
+    from = nl + 1;
+  }
+  return start >= 0 ? text(start, bytes.size()) : QString();
+}
+
+// The key lines of a record in file order, with what their views point into.
+struct RecordKeys {
+  std::shared_ptr<const Profile> profile;
+  QString text;
+  QVector<Line> keys;
+};
+
+RecordKeys recordKeys(const QString& fileName, const QString& record) {
+  RecordKeys r;
+  if (g_scopeDepth > 0) {
+    r.profile = load(fileName);
+    if (const Section* s = r.profile->find(record))
+      for (int i : s->keys) r.keys.append(r.profile->info[i]);
+  } else {
+    QByteArray bytes;
+    if (readBytes(fileName, bytes) != Read::Ok) return r;
+    r.text = recordText(bytes, record);
+    scanRecord(r.text, record, r.keys);
+  }
+  return r;
 }
 
 }  // namespace
 
 TbfFlatFile::TbfFlatFile(const QString& name)
     : m_fileName(ZpFileNames::matchingFile(fxfName(name))) {}
+
+TbfFlatFile::ReadScope::ReadScope() {
+  ++g_scopeDepth;
+}
+
+TbfFlatFile::ReadScope::~ReadScope() {
+  if (--g_scopeDepth == 0) readings().clear();
+}
+
+int TbfFlatFile::ReadCount() {
+  return g_readCount;
+}
 
 QString TbfFlatFile::fxfName(const QString& name) {
   const qsizetype sep =
@@ -357,9 +511,7 @@ bool TbfFlatFile::RecordExists(const QString& record) const {
 }
 
 int TbfFlatFile::LineCount(const QString& record) const {
-  const Profile p = load(m_fileName);
-  const Section* s = p.find(record);
-  return s ? int(s->keys.size()) : 0;
+  return int(recordKeys(m_fileName, record).keys.size());
 }
 
 void TbfFlatFile::WriteLines(const QString& record, const QStringList& lines) {
@@ -367,14 +519,19 @@ void TbfFlatFile::WriteLines(const QString& record, const QStringList& lines) {
 }
 
 void TbfFlatFile::ReadLines(const QString& record, QStringList& lines) const {
-  const Profile p = load(m_fileName);
-  const Section* s = p.find(record);
-  if (!s || s->keys.isEmpty()) return;
-  const QHash<QString, int> index = p.keyIndex(*s);
+  const RecordKeys r = recordKeys(m_fileName, record);
+  if (r.keys.isEmpty()) return;
+  // Key name (case-folded) -> its first line.
+  QHash<QString, qsizetype> index;
+  index.reserve(r.keys.size());
+  for (qsizetype i = 0; i < r.keys.size(); ++i) {
+    const QString k = r.keys[i].name.toString().toCaseFolded();
+    if (!index.contains(k)) index.insert(k, i);
+  }
   lines.clear();
-  for (int i = 0; i < s->keys.size(); ++i) {
-    const int at = index.value(lineKey(i), -1);
-    lines.append(at < 0 ? QString() : readValue(p.info[at].value));
+  for (int i = 0; i < r.keys.size(); ++i) {
+    const qsizetype at = index.value(lineKey(i), -1);
+    lines.append(at < 0 ? QString() : readValue(r.keys[at].value));
   }
 }
 
@@ -384,9 +541,9 @@ void TbfFlatFile::EraseRecord(const QString& record) {
 
 void TbfFlatFile::ReadRecordNames(QStringList& names) const {
   names.clear();
-  const Profile p = load(m_fileName);
+  const std::shared_ptr<const Profile> p = load(m_fileName);
   QSet<QString> seen;
-  for (const Section& s : p.sections) {
+  for (const Section& s : p->sections) {
     // Only the first section of a name counts, as for every other read.
     if (s.name.isEmpty()) continue;
     const QString folded = s.name.toString().toCaseFolded();
@@ -408,6 +565,7 @@ void TbfFlatFile::ReplaceRecords(const QStringList& erase, const QString& record
 void TbfFlatFile::ReplaceWhole(
     const QByteArray& bytes,
     const std::function<void(const QByteArray& current, bool exists)>& first) {
+  readings().erase(m_fileName);
   replace(m_fileName, m_observer,
           [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
             if (first) first(current, exists);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 // Raised when a write is refused; what() is "Unable to write to <file name>".
@@ -31,12 +32,26 @@ class TbfChangeObserver {
 
 // A file of named records, each an ordered list of lines, kept in the layout of a
 // Windows profile (INI) file: a record is a section, its lines are the keys 00, 01, ...
-// Nothing is cached: every operation reads the file, and every change replaces the file
-// whole and atomically, so the file on disk is always either the old or the new one.
+// Outside a ReadScope nothing is cached: every operation reads the file. Every change replaces
+// the file whole and atomically, so the file on disk is always either the old or the new one.
 // A change holds a lock file beside the file from its read to its rename, so processes that
 // share the file (two instances, a network folder) never lose each other's records.
 class TbfFlatFile {
  public:
+  // One user action: while a scope lives, each record file is read and parsed at most once.
+  // Its reads share that reading; a change still reads the file afresh, and what it wrote
+  // becomes the reading that the action's later reads see. Scopes nest; the outermost one's
+  // end forgets every reading, so the next action reads the files again.
+  class ReadScope {
+   public:
+    ReadScope();
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+  };
+  // How many times record files have been read and parsed by this process.
+  static int ReadCount();
+
   // Applies the file-name rule (".FXF"); an existing file of that name in other letter case
   // is the one used.
   explicit TbfFlatFile(const QString& name);

@@ -101,6 +101,18 @@ class TestLookUpPage : public QObject {
     QTreeWidget* tree = m_page->zpMainIndexTree;
     QTRY_VERIFY(tree->verticalScrollBar()->isVisible());
     QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+
+    // A node wider than the tree: the column takes its width and the tree scrolls to it,
+    // until the next task empties the tree.
+    m_page->ResultLines = {"151 \"apple\" a-database-name-far-too-long-for-the-tree \"Db\"",
+                           "apple", "."};
+    m_page->BuildResultsIndex();
+    QTRY_VERIFY(tree->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(tree->columnWidth(0) > tree->viewport()->width());
+    QVERIFY(tree->columnWidth(0) >=
+            tree->fontMetrics().horizontalAdvance(tree->topLevelItem(0)->text(0)));
+    m_page->ClearLookUpResults();
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
   }
 
   void comingBackSelectsTheWord() {

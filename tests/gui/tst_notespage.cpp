@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include "ZpTestEnv.h"
+#include "common/ZpClock.h"
+#include "common/ZpDates.h"
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpButtonPanel.h"
@@ -32,6 +34,8 @@ class TestNotesPage : public QObject {
   void refusedWriteKeepsTheEdit();
   void trayPageChangeKeepsTheEdit();
   void nearlyFullFileRefusesCreateAndEdit();
+  void eachActionReadsTheFileOnce();
+  void everyStepShowsItsNote();
 
  private:
   void start(const Notes& notes);
@@ -409,3 +413,65 @@ void TestNotesPage::nearlyFullFileRefusesCreateAndEdit() {
 
 QTEST_MAIN(TestNotesPage)
 #include "tst_notespage.moc"
+
+// Start-up reads each record file once (the index, the titles); the Notes page, built when
+// it is first shown, reads the notes once for the note it shows; a step in the list and a
+// delete read the notes once.
+void TestNotesPage::eachActionReadsTheFileOnce() {
+  TbfFlatFile(m_env->dataFile("REMINDERS"))
+      .WriteLines(ZpDates::dateKey(ZpClock::today()), {QStringLiteral("vet")});
+  TbfFlatFile notes(m_env->dataFile("NOTES"));
+  for (auto it = m_fruit.begin(); it != m_fruit.end(); ++it) notes.WriteLines(it.key(), it.value());
+  int reads = TbfFlatFile::ReadCount();
+  m_form = std::make_unique<TZPMainForm>(TZPMainForm::Options{{}, false});
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);
+  reads = TbfFlatFile::ReadCount();
+  m_page = m_form->notesPage();
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);
+  m_form->show();
+  QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+  key(Qt::Key_N, Qt::AltModifier);
+  QCOMPARE(memo(), QStringLiteral("red\nround"));
+
+  reads = TbfFlatFile::ReadCount();
+  key(Qt::Key_Down);
+  QCOMPARE(memo(), QStringLiteral("green"));
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);
+
+  reads = TbfFlatFile::ReadCount();
+  ZpModalStandIn::queueAnswer(true);
+  key(Qt::Key_Delete);
+  QCOMPARE(m_page->Titles(), QStringList({"Apple"}));
+  QCOMPARE(memo(), QStringLiteral("red\nround"));
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);
+  QCOMPARE(fileNotes(), Notes({{"Apple", {"red", "round"}}}));
+}
+
+// Keys and clicks show the note they select, also after the list was changed without its
+// signals (a delete selects the last title itself) and after the selection was cleared.
+void TestNotesPage::everyStepShowsItsNote() {
+  start({{"Apple", {"red"}}, {"Pear", {"green"}}, {"Plum", {"blue"}}});
+  QListWidget* list = m_page->zpNotesListBox;
+  QWidget* area = list->viewport();
+  auto click = [&](int row, Qt::KeyboardModifiers mods = {}) {
+    QTest::mouseClick(area, Qt::LeftButton, mods, list->visualItemRect(list->item(row)).center());
+  };
+  key(Qt::Key_End);
+  QCOMPARE(memo(), QStringLiteral("blue"));
+  ZpModalStandIn::queueAnswer(true);
+  key(Qt::Key_Delete);
+  QCOMPARE(m_page->SelectedTitle(), QStringLiteral("Pear"));
+  QCOMPARE(memo(), QStringLiteral("green"));
+  click(0);
+  QCOMPARE(memo(), QStringLiteral("red"));
+  key(Qt::Key_Down);
+  QCOMPARE(memo(), QStringLiteral("green"));
+  click(1, Qt::ControlModifier);  // clears the selection: the note stays shown
+  QCOMPARE(m_page->SelectedTitle(), QString());
+  QCOMPARE(memo(), QStringLiteral("green"));
+  click(0);
+  click(1);
+  QCOMPARE(memo(), QStringLiteral("green"));
+  key(Qt::Key_Up);
+  QCOMPARE(memo(), QStringLiteral("red"));
+}

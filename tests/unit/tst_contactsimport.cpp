@@ -7,6 +7,8 @@
 class TestContactsImport : public QObject {
   Q_OBJECT
  private slots:
+  // A language's collation, not the plain C order: accents sort beside their letters.
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
   void entryOfLine_data();
   void entryOfLine();
   void formatNumber_data();
@@ -84,6 +86,10 @@ void TestContactsImport::sortsWithoutCaseAndKeepsEqualEntries() {
       u"zeta,a,,,,,1\nAlpha,b,,,,,2\nbeta,c,,,,,3\nalpha,b,,,,,2\nAlpha,b,,,,,2\n");
   QCOMPARE(entries, QStringList({"Alpha, b=Work:  2", "alpha, b=Work:  2", "Alpha, b=Work:  2",
                                  "beta, c=Work:  3", "zeta, a=Work:  1"}));
+  QStringList accented{u"fig"_qs, u"\u00c9lan"_qs, u"Eagle"_qs, u"elan"_qs, u"ELAN"_qs, u"Ezra"_qs};
+  ContactsImport::sortEntries(accented);
+  QCOMPARE(accented, QStringList({u"Eagle"_qs, u"elan"_qs, u"ELAN"_qs, u"\u00c9lan"_qs, u"Ezra"_qs,
+                                  u"fig"_qs}));
 }
 
 void TestContactsImport::firstEntryWinsForEqualNames() {
@@ -94,6 +100,13 @@ void TestContactsImport::firstEntryWinsForEqualNames() {
   QCOMPARE(ContactsImport::numbersOf(entries, ContactsImport::nameOf(entries[1])), first);
   QCOMPARE(first, QStringList({"Work:  1111111", "Home: 3333333"}));
   QCOMPARE(ContactsImport::numbersOf(entries, "Nobody"), QStringList());
+
+  // A selected row finds the first entry of its name, also past other names between them.
+  const QStringList names{"Doe, John", u"Do\u00e9, John"_qs, "doe, JOHN", "Roe", "roe"};
+  QCOMPARE(ContactsImport::firstOfEqualNames(names), (QVector<qsizetype>{0, 1, 0, 3, 3}));
+  QCOMPARE(ContactsImport::numbersAt(entries, 0), first);
+  QCOMPARE(ContactsImport::numbersAt(entries, 1), QStringList{"Work:  2222222"});
+  QCOMPARE(ContactsImport::numbersAt(entries, 2), QStringList());
 }
 
 void TestContactsImport::lineEndsEncodingAndEmptyLines() {

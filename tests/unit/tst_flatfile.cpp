@@ -71,6 +71,7 @@ class TestFlatFile : public QObject {
   void fileInOtherLetterCase();
   void recordNames();
   void fileSizeK();
+  void oneReadingPerScope();
   void refusedWrites();
   void hugeAndBinaryFiles();
   void killedWhileSaving();
@@ -119,6 +120,9 @@ void TestFlatFile::edgeCases_data() {
   QTest::newRow("lines without '=' and text before the first section")
       << QByteArray("junk\r\n00=pre\r\n[d]\r\nnoeq\r\n00=a\r\n[broken\r\n") << "" << QStringList()
       << "d" << QStringList{"a", "", ""} << any;
+  QTest::newRow("header after blanks, a '[' line without ']' inside the record")
+      << QByteArray("[e]\r\n00=x\r\n \t[d]\r\n00=a\r\n[x\r\n01=b\r\n[f]\r\n00=y\r\n") << ""
+      << QStringList() << "d" << QStringList{"a", "b", ""} << any;
   QTest::newRow("Windows-1252 on disk") << QByteArray("[d]\r\n00=caf\xe9 \x80\r\n") << ""
                                         << QStringList() << "d" << QStringList{"café €"} << any;
   QTest::newRow("UTF-8 with byte-order mark")
@@ -186,6 +190,14 @@ void TestFlatFile::edgeCases() {
   const bool exists = read != QStringList{QStringLiteral("untouched")};
   QCOMPARE(file.RecordExists(name), exists);
   QCOMPARE(file.LineCount(name), exists ? int(read.size()) : 0);
+  {
+    // The same from one reading of the whole file.
+    const TbfFlatFile::ReadScope once;
+    QStringList shared{QStringLiteral("untouched")};
+    file.ReadLines(name, shared);
+    QCOMPARE(shared, read);
+    QCOMPARE(file.LineCount(name), exists ? int(read.size()) : 0);
+  }
   if (!after.isNull()) QCOMPARE(readAll(path), after);
   if (before.isNull() && !exists) QVERIFY(!QFile::exists(path));
 }
@@ -268,6 +280,49 @@ void TestFlatFile::fileSizeK() {
   QCOMPARE(TbfFlatFile::FileSizeK(path), 56);
   QDir(m_dir.path()).mkdir(QStringLiteral("dir.FXF"));
   QVERIFY_THROWS_EXCEPTION(TbfIoError, TbfFlatFile::FileSizeK(m_dir.filePath("dir.FXF")));
+}
+
+// Within a scope a file is read once; its own changes and another program's are still seen.
+void TestFlatFile::oneReadingPerScope() {
+  const QString path = m_dir.filePath(QStringLiteral("scope.FXF"));
+  writeAll(path, "[a]\r\n00=1\r\n[b]\r\n00=2\r\n");
+  TbfFlatFile file(m_dir.filePath(QStringLiteral("scope")));
+  TbfFlatFile same(path);
+  QStringList lines, names;
+  int reads = TbfFlatFile::ReadCount();
+  file.ReadLines(QStringLiteral("a"), lines);
+  QVERIFY(file.RecordExists(QStringLiteral("b")));
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);  // no scope: each operation reads
+
+  {
+    const TbfFlatFile::ReadScope outer;
+    reads = TbfFlatFile::ReadCount();
+    {
+      const TbfFlatFile::ReadScope inner;
+      file.ReadRecordNames(names);
+      same.ReadLines(QStringLiteral("b"), lines);
+    }
+    QVERIFY(file.RecordExists(QStringLiteral("a")));
+    QCOMPARE(names, (QStringList{"a", "b"}));
+    QCOMPARE(lines, QStringList{"2"});
+    QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);
+
+    // A change reads the file afresh, and what it wrote is what the next reads see.
+    file.ReplaceRecords({QStringLiteral("a")}, QStringLiteral("c"), {QStringLiteral("3")});
+    same.ReadRecordNames(names);
+    QCOMPARE(names, (QStringList{"b", "c"}));
+    QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);
+
+    // Another program's change (told by its size or time) is read again.
+    writeAll(path, "[d]\r\n00=4\r\n00=much longer\r\n");
+    file.ReadRecordNames(names);
+    QCOMPARE(names, QStringList{"d"});
+    QCOMPARE(TbfFlatFile::ReadCount() - reads, 3);
+  }
+  reads = TbfFlatFile::ReadCount();
+  QVERIFY(file.RecordExists(QStringLiteral("d")));
+  QVERIFY(file.RecordExists(QStringLiteral("d")));
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);
 }
 
 void TestFlatFile::refusedWrites() {

@@ -74,6 +74,7 @@ void CalendarPage::BuildControls() {
   zpDatesGrid->keyDown = [this](QKeyEvent* e) { return zpDatesGridKeyDown(e); };
   zpDatesGrid->entered = [this] { zpDatesGridEnter(); };
   zpDatesGrid->cellName = [this](int c, int r) { return CellSpokenName(c, r); };
+  zpDatesGrid->installEventFilter(this);
 
   zpReminderPanel = new QWidget(this);
   zpReminderPanel->setObjectName(QStringLiteral("zpReminderPanel"));
@@ -162,7 +163,8 @@ void CalendarPage::ShowReminders(int column, int row) {
   zpRemindersMemo->setPlainText(lines.join(QLatin1Char('\n')));
   zpRemindersMemo->document()->setModified(false);
   zpRemindersMemo->moveCursor(QTextCursor::Start);
-  zpRemindersMemo->repaint();
+  // Painted with the rest of the step: a repaint of its own would paint the grid twice.
+  zpRemindersMemo->update();
   if (!FillingCalendar) zpDatesGrid->setFocus();
 }
 
@@ -285,10 +287,11 @@ QString CalendarPage::CellSpokenName(int column, int row) const {
   return name;
 }
 
-QColor CalendarPage::CellTextColor(const ZpTextGrid* grid, int column, int row) const {
+QColor CalendarPage::CellTextColor(const ZpTextGrid* grid, int column, int row,
+                                   const QDate& today) const {
   if (grid->rowCount() > 1) {
     if (!CellInMonth(column, row)) return ZpColors::silver();
-    if (CellDate(column, row) == ZpClock::today())
+    if (CellDate(column, row) == (today.isValid() ? today : ZpClock::today()))
       return grid->isEnabled() ? ZpColors::red() : ZpColors::maroon();
   }
   return grid->palette().color(QPalette::WindowText);
@@ -296,9 +299,8 @@ QColor CalendarPage::CellTextColor(const ZpTextGrid* grid, int column, int row) 
 
 void CalendarPage::AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, int row,
                                    const QRect& rect, bool focused) {
-  QFont font = grid->font();
-  p.setFont(font);
-  const QColor text = CellTextColor(grid, column, row);
+  p.setFont(grid->font());
+  const QColor text = CellTextColor(grid, column, row, m_paintToday);
   const bool dates = grid->rowCount() > 1;
   const QDate date = dates ? CellDate(column, row) : QDate();
   p.fillRect(rect, form()->CurrentBackground());
@@ -306,19 +308,19 @@ void CalendarPage::AnyGridDrawCell(ZpTextGrid* grid, QPainter& p, int column, in
   const int left = rect.left(), top = rect.top();
   const int right = rect.left() + rect.width(), bottom = rect.top() + rect.height();
   const QString s = grid->cell(column, row);
-  const QFontMetrics fm(font);
+  const QFontMetrics fm = p.fontMetrics();
   const int x = left + (right - left - 1 - fm.horizontalAdvance(s)) / 2;
   const int y = top + (bottom - top + 2 - fm.height()) / 2;
   p.setPen(text);
   p.drawText(QPoint(x, y + fm.ascent()), s);
   if (dates && HasReminders(date)) {
-    QFont small = font;
+    QFont small = grid->font();
     small.setPointSize(8);
     p.save();
     p.setClipRect(rect);
     p.setFont(small);
     p.setPen(ZpColors::navy());
-    p.drawText(QPoint(right - 8, top - 2 + QFontMetrics(small).ascent()), QString(kMark));
+    p.drawText(QPoint(right - 8, top - 2 + p.fontMetrics().ascent()), QString(kMark));
     p.restore();
   }
   if (focused) {
@@ -557,6 +559,8 @@ void CalendarPage::showEvent(QShowEvent* e) {
 }
 
 bool CalendarPage::eventFilter(QObject* obj, QEvent* e) {
+  // Today's date is read once a paint, not once a cell.
+  if (obj == zpDatesGrid && e->type() == QEvent::Paint) m_paintToday = ZpClock::today();
   if (obj == zpRemindersMemo && e->type() == QEvent::KeyPress)
     return zpRemindersMemoKeyDown(static_cast<QKeyEvent*>(e));
   return ZpPage::eventFilter(obj, e);
@@ -585,13 +589,12 @@ bool CalendarPage::zpRemindersMemoKeyDown(QKeyEvent* e) {
 
 void CalendarPage::ShowDayReminders(const QDateTime& when) {
   if (!m_remindersFile) return;
-  const QString key = ZpDates::dateKey(when.date());
-  if (!m_remindersFile->RecordExists(key)) return;
+  QStringList lines;
+  m_remindersFile->ReadLines(ZpDates::dateKey(when.date()), lines);
+  if (lines.isEmpty()) return;  // no record
   TzpPopUpForm popup(window());
   popup.showReminderPanel();
   popup.zpPopUpStaticText->setText(QStringLiteral("ZP Reminder: ") + shortDate(when.date()));
-  QStringList lines;
-  m_remindersFile->ReadLines(key, lines);
   popup.zpPopUpMemo->setPlainText(lines.join(QLatin1Char('\n')));
   popup.showModal();
 }

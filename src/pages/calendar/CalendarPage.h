@@ -54,7 +54,9 @@ class CalendarPage : public ZpPage {
   QString CellSpokenName(int column, int row) const;
   // The colour a cell's number is drawn in: silver for the neighbour months' days, red
   // (maroon while the grid is disabled) for today, else the grid's text colour.
-  QColor CellTextColor(const ZpTextGrid* grid, int column, int row) const;
+  // today: the date a paint read once, or none to read it now.
+  QColor CellTextColor(const ZpTextGrid* grid, int column, int row,
+                       const QDate& today = QDate()) const;
   const ReminderIndex& reminderIndex() const { return m_index; }
   // The memo's lines as it shows them, wrapped lines each on their own.
   QStringList MemoLines() const;
@@ -101,4 +103,5 @@ class CalendarPage : public ZpPage {
   bool m_reloadPending = false;
   MonthLayout m_layout;
   QDate m_monthToShow;
+  QDate m_paintToday;
 };

@@ -52,6 +52,7 @@ void ContactsPage::ApplyKeptState() {
   QStringList names;
   names.reserve(ContactList.size());
   for (const QString& entry : ContactList) names << ContactsImport::nameOf(entry);
+  m_firstOfName = ContactsImport::firstOfEqualNames(names);
   zpContactsListBox->clear();
   zpContactsListBox->addItems(names);
 }
@@ -60,7 +61,10 @@ void ContactsPage::zpContactsListBoxClick() {
   zpPhoneNumbersListBox->clear();
   const QListWidgetItem* item = zpContactsListBox->currentItem();
   if (!item || !item->isSelected()) return;
-  zpPhoneNumbersListBox->addItems(ContactsImport::numbersOf(ContactList, item->text()));
+  // The names are listed in the order of ContactList: a row is its entry's index.
+  const int row = zpContactsListBox->row(item);
+  zpPhoneNumbersListBox->addItems(
+      ContactsImport::numbersAt(ContactList, m_firstOfName.value(row, -1)));
 }
 
 void ContactsPage::OpenPage() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <QVector>
 
 #include "shell/ZpPage.h"
 
@@ -31,4 +32,5 @@ class ContactsPage : public ZpPage {
 
  private:
   QString m_keptPath;
+  QVector<qsizetype> m_firstOfName;  // per row: the row of the first entry of its name
 };

@@ -51,9 +51,8 @@ void LookUpPage::BuildControls() {
   zpMainIndexTree->setGeometry(MainIndexPanel->rect());
   zpMainIndexTree->setFrameShape(QFrame::NoFrame);
   zpMainIndexTree->setHeaderHidden(true);
-  // The one column is as wide as its widest node: a scroll bar only when a node does not fit.
   zpMainIndexTree->header()->setStretchLastSection(false);
-  zpMainIndexTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  zpMainIndexTree->header()->setSectionResizeMode(QHeaderView::Fixed);
   zpMainIndexTree->setIndentation(19);
   zpMainIndexTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   zpMainIndexTree->setMouseTracking(false);
@@ -126,6 +125,7 @@ void LookUpPage::ClearLookUpResults() {
     return;
   }
   zpMainIndexTree->clear();
+  FitIndexColumn();
   QCoreApplication::processEvents();
   zpResultsMemo->clear();
   QCoreApplication::processEvents();
@@ -164,9 +164,24 @@ void LookUpPage::BuildResultsIndex() {
     }
   }
   zpMainIndexTree->expandAll();
+  FitIndexColumn();
   zpMainIndexTree->blockSignals(false);
   if (ordered.size() > 1) zpMainIndexTree->setCurrentItem(ordered.at(1));
   zpMainIndexTree->setFocus();
+}
+
+// The one column is as wide as its widest node, so a scroll bar shows only when a node does
+// not fit. Set here at once: a resize that the header does by itself repaints the tree once
+// more, a moment after the rest of the page.
+void LookUpPage::FitIndexColumn() {
+  QHeaderView* header = zpMainIndexTree->header();
+  const int width = qMax(static_cast<QAbstractItemView*>(zpMainIndexTree)->sizeHintForColumn(0),
+                         header->sectionSizeHint(0));
+  if (header->sectionSize(0) != width) {
+    const QSignalBlocker block(header);
+    header->resizeSection(0, width);
+  }
+  zpMainIndexTree->doItemsLayout();
 }
 
 void LookUpPage::zpMainIndexTreeChange(QTreeWidgetItem* node) {

@@ -51,6 +51,7 @@ class LookUpPage : public ZpPage, public ZpTaskClient {
 
  private:
   void BuildCommandsMenu();
+  void FitIndexColumn();
 
   QTimer* m_wordFocusTimer;
 };

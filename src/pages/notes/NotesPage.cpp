@@ -1,6 +1,7 @@
 #include "pages/notes/NotesPage.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>
@@ -41,8 +42,20 @@ void NotesPage::BuildControls() {
   zpNotesListBox->installEventFilter(this);
   ZpListBoxMouse::keepSelectionOffItems(zpNotesListBox);
   // The selection, not the current row: a press moves the current row before it selects.
-  connect(zpNotesListBox, &QListWidget::itemSelectionChanged, this,
-          &NotesPage::zpNotesListBoxClick);
+  // A key selects before the list is told that the current row moved: then the note is
+  // shown once it has been, so that the list and the note repaint together, once.
+  connect(zpNotesListBox, &QListWidget::itemSelectionChanged, this, [this] {
+    m_showOnCurrentRow = zpNotesListBox->currentRow() != m_currentRow;
+    if (!m_showOnCurrentRow) zpNotesListBoxClick();
+  });
+  connect(zpNotesListBox, &QListWidget::currentRowChanged, this, [this] {
+    if (!m_showOnCurrentRow) return;
+    m_showOnCurrentRow = false;
+    zpNotesListBoxClick();
+  });
+  // Followed also while the list's own signals are blocked.
+  connect(zpNotesListBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { m_currentRow = current.row(); });
 
   zpNotesTextPanel = new QFrame(this);
   zpNotesTextPanel->setObjectName(QStringLiteral("zpNotesTextPanel"));
@@ -162,6 +175,8 @@ void NotesPage::SelectFirstNote() {
     m_selectFirstKept = true;
     return;
   }
+  // Start-up shows the selected note itself, once.
+  const QSignalBlocker block(zpNotesListBox);
   if (zpNotesListBox->count() > 0) selectRow(0);
 }
 
@@ -201,11 +216,10 @@ void NotesPage::ShowSelectedNote() {
     return;
   }
   const QString title = SelectedTitle();
-  if (!title.isEmpty() && NotesFile && NotesFile->RecordExists(title)) {
-    QStringList lines;
-    NotesFile->ReadLines(title, lines);
-    zpNotesMemo->setPlainText(lines.join(QLatin1Char('\n')));
-  }
+  QStringList lines;
+  // A record has at least one line: no lines read means no record.
+  if (!title.isEmpty() && NotesFile) NotesFile->ReadLines(title, lines);
+  if (!lines.isEmpty()) zpNotesMemo->setPlainText(lines.join(QLatin1Char('\n')));
   zpNotesMemo->moveCursor(QTextCursor::Start);
   QCoreApplication::processEvents();
 }
@@ -352,8 +366,10 @@ void NotesPage::DeleteNote() {
   const QString title = SelectedTitle();
   if (title.isEmpty()) return;
   if (m_form->ConfirmMessage(QStringLiteral("Are you sure you want\r\nto delete this note?"))) {
+    // The erase reads the file; the note shown next comes from what it left.
+    const TbfFlatFile::ReadScope once;
     try {
-      if (NotesFile && NotesFile->RecordExists(title)) NotesFile->EraseRecord(title);
+      if (NotesFile && title != NoteTitleOrder::placeholder()) NotesFile->EraseRecord(title);
     } catch (const TbfWriteError& e) {
       m_form->ShowErrorMessage(e.message());
       SetNotesState();

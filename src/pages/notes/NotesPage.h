@@ -73,6 +73,8 @@ class NotesPage : public ZpPage {
 
   std::unique_ptr<TbfFlatFile> NotesFile;
   bool m_reloadPending = false;
+  bool m_showOnCurrentRow = false;
+  int m_currentRow = -1;  // as the selection model last told it
   // Before the page is built: the titles read, and whether the first is to be selected and
   // the selected note shown.
   QStringList m_keptTitles;

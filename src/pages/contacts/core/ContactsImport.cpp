@@ -1,11 +1,9 @@
 #include "pages/contacts/core/ContactsImport.h"
 
-#include <QCollator>
 #include <QFile>
-#include <algorithm>
-#include <numeric>
-#include <vector>
+#include <QHash>
 
+#include "common/ZpCaselessOrder.h"
 #include "common/ZpText.h"
 
 namespace {
@@ -124,20 +122,7 @@ QStringList ContactsImport::readFile(const QString& path) {
 }
 
 void ContactsImport::sortEntries(QStringList& entries) {
-  // Case is folded before collation: not every collator backend ignores case itself.
-  // One key per entry keeps a large file's sort quick.
-  QCollator collator;
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(entries.size());
-  for (const QString& e : entries) keys.push_back(collator.sortKey(e.toCaseFolded()));
-  std::vector<qsizetype> order(entries.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
-  QStringList sorted;
-  sorted.reserve(entries.size());
-  for (qsizetype i : order) sorted << entries[i];
-  entries = sorted;
+  ZpCaselessOrder::sort(entries);
 }
 
 QString ContactsImport::nameOf(const QString& entry) {
@@ -145,14 +130,31 @@ QString ContactsImport::nameOf(const QString& entry) {
   return eq < 0 ? entry : entry.left(eq);
 }
 
+QVector<qsizetype> ContactsImport::firstOfEqualNames(const QStringList& names) {
+  QVector<qsizetype> first(names.size());
+  QHash<QString, qsizetype> seen;
+  seen.reserve(names.size());
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QString folded = names[i].toCaseFolded();
+    auto it = seen.constFind(folded);
+    if (it == seen.constEnd()) it = seen.insert(folded, i);
+    first[i] = it.value();
+  }
+  return first;
+}
+
+QStringList ContactsImport::numbersAt(const QStringList& entries, qsizetype index) {
+  if (index < 0 || index >= entries.size()) return {};
+  const QString& e = entries[index];
+  const qsizetype eq = e.indexOf(QLatin1Char('='));
+  return eq < 0 ? QStringList() : e.mid(eq + 1).split(kComma);
+}
+
 QStringList ContactsImport::numbersOf(const QStringList& entries, const QString& name) {
-  for (const QString& e : entries) {
-    const qsizetype eq = e.indexOf(QLatin1Char('='));
-    const QStringView entryName = eq < 0 ? QStringView(e) : QStringView(e).left(eq);
-    if (entryName.compare(name, Qt::CaseInsensitive) == 0) {
-      if (eq < 0) return {};
-      return e.mid(eq + 1).split(kComma);
-    }
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const qsizetype eq = entries[i].indexOf(QLatin1Char('='));
+    const QStringView entryName = QStringView(entries[i]).left(eq < 0 ? entries[i].size() : eq);
+    if (entryName.compare(name, Qt::CaseInsensitive) == 0) return numbersAt(entries, i);
   }
   return {};
 }

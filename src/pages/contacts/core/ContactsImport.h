@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVector>
 
 // Reading zpContacts.csv: one contact a line, fields separated by commas. The list it builds
 // holds entries "display name=numbers text", sorted without regard to letter case.
@@ -28,4 +29,9 @@ class ContactsImport {
   // The numbers of the first entry whose name equals name without regard to letter case,
   // one per line.
   static QStringList numbersOf(const QStringList& entries, const QString& name);
+  // For each name, the index of the first name equal to it without regard to letter case,
+  // so that a selection finds its entry at once in a long list.
+  static QVector<qsizetype> firstOfEqualNames(const QStringList& names);
+  // The numbers of entries[index], one per line.
+  static QStringList numbersAt(const QStringList& entries, qsizetype index);
 };

@@ -1,18 +1,11 @@
 #include "pages/notes/core/NoteTitleOrder.h"
 
-#include <QCollator>
 #include <algorithm>
 
-namespace {
-const QCollator& collator() {
-  static const QCollator c;
-  return c;
-}
-}  // namespace
+#include "common/ZpCaselessOrder.h"
 
 bool NoteTitleOrder::lessThan(const QString& a, const QString& b) {
-  // Case is folded first: not every collator backend ignores case itself.
-  return collator().compare(a.toCaseFolded(), b.toCaseFolded()) < 0;
+  return ZpCaselessOrder::compare(a, b) < 0;
 }
 
 int NoteTitleOrder::insertPosition(const QStringList& sorted, const QString& title) {
@@ -21,6 +14,6 @@ int NoteTitleOrder::insertPosition(const QStringList& sorted, const QString& tit
 }
 
 QStringList NoteTitleOrder::sorted(QStringList titles) {
-  std::stable_sort(titles.begin(), titles.end(), &NoteTitleOrder::lessThan);
+  ZpCaselessOrder::sort(titles);
   return titles;
 }
