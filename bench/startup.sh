@@ -132,10 +132,13 @@ awk 'BEGIN {
   }
 }' >"$full/zpContacts.csv"
 
-# One run: "milliseconds peak_kB"; the config home picks the data folder for zorvikpad.
+# One run: "milliseconds peak_kB"; the config home picks the data folder for zorvikpad. The
+# idle mark ends zorvikpad without its save: ZPActive goes back to 0, as a normal exit leaves
+# it, so that every start writes it as a start after an exit does.
 run() {
   local config="$1"
   shift
+  sed -i 's/^ZPActive=1$/ZPActive=0/' "$config/Brightfen/Zorvik Pad.conf"
   XDG_CONFIG_HOME="$config" "$launch" "$@" 2>>"$work/errors"
 }
 

@@ -398,8 +398,7 @@ void TZPMainForm::FormCreate(const Options& options) {
   ZPNameImage->setAccessibleName(ZpVersion::ProductText(FileVersionText));
   m_lookUp->CreateResultLists();
 
-  // The index, the day shown and the note shown come from one reading of each file.
-  const TbfFlatFile::ReadScope readOnce;
+  // The index and the notes list are read when their pages are built, with what they show.
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
     ConfirmMessage(
         QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));

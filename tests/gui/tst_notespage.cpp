@@ -414,9 +414,8 @@ void TestNotesPage::nearlyFullFileRefusesCreateAndEdit() {
 QTEST_MAIN(TestNotesPage)
 #include "tst_notespage.moc"
 
-// Start-up reads each record file once (the index, the titles); the Notes page, built when
-// it is first shown, reads the notes once for the note it shows; a step in the list and a
-// delete read the notes once.
+// Start-up reads no record file: the Notes page, built when it is first shown, reads the notes
+// once for its titles and the note it shows; a step in the list and a delete read them once.
 void TestNotesPage::eachActionReadsTheFileOnce() {
   TbfFlatFile(m_env->dataFile("REMINDERS"))
       .WriteLines(ZpDates::dateKey(ZpClock::today()), {QStringLiteral("vet")});
@@ -424,7 +423,7 @@ void TestNotesPage::eachActionReadsTheFileOnce() {
   for (auto it = m_fruit.begin(); it != m_fruit.end(); ++it) notes.WriteLines(it.key(), it.value());
   int reads = TbfFlatFile::ReadCount();
   m_form = std::make_unique<TZPMainForm>(TZPMainForm::Options{{}, false});
-  QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 0);
   reads = TbfFlatFile::ReadCount();
   m_page = m_form->notesPage();
   QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);

@@ -136,32 +136,34 @@ void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
   QCOMPARE(again.DataDir, dataDir);
 }
 
-// The load writes ZPActive by changing its one line in the file, so that the file is forced to
-// disk once; where the file has no such line, the value goes in through the key.
+// The load writes ZPActive by changing its one line in the file, over the old value when that
+// has as many digits, so that the file is not forced to disk twice; where the file has no such
+// line, the value goes in through the key.
 void TestSettings::loadMarksTheKeyRunningInItsOwnLine_data() {
+  QTest::addColumn<QByteArray>("old");
   QTest::addColumn<QByteArray>("more");
-  QTest::addColumn<bool>("ownLine");
-  QTest::newRow("as the setup tool writes it") << QByteArray() << true;
+  QTest::newRow("as the setup tool writes it") << QByteArray("0") << QByteArray();
   // Rewritten whole, the file would lose the comment.
   QTest::newRow("a comment, and the name in another section")
-      << QByteArray("; written by hand\n[Other]\nZPActive=0\n") << true;
-  QTest::newRow("no line of its own") << QByteArray() << false;
+      << QByteArray("0") << QByteArray("; written by hand\n[Other]\nZPActive=0\n");
+  QTest::newRow("a longer old value") << QByteArray("10") << QByteArray("; written by hand\n");
+  QTest::newRow("no line of its own") << QByteArray() << QByteArray();
 }
 
 void TestSettings::loadMarksTheKeyRunningInItsOwnLine() {
+  QFETCH(QByteArray, old);
   QFETCH(QByteArray, more);
-  QFETCH(bool, ownLine);
   ZpTestEnv env;
   const QString path = ZpPlatform::settingsLocation();
   QByteArray before = ZpTestFiles::readAll(path);
-  const QByteArray line("\nZPActive=0\n");
-  QVERIFY(before.contains(line));
-  if (!ownLine) before.replace(line, "\n");
+  QVERIFY(before.contains("\nZPActive=0\n"));
+  const QByteArray line = old.isEmpty() ? QByteArray("\n") : "\nZPActive=" + old + "\n";
+  before.replace("\nZPActive=0\n", line);
   before += more;
   ZpTestFiles::writeAll(path, before);
   TZPMainForm form(TZPMainForm::Options{{}, false});
   QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);
-  if (ownLine) {
+  if (!old.isEmpty()) {
     QByteArray expected = before;
     expected.replace(expected.indexOf(line), line.size(), "\nZPActive=1\n");
     QCOMPARE(ZpTestFiles::readAll(path), expected);

@@ -111,6 +111,9 @@ void CalendarPage::BuildControls() {
 }
 
 void CalendarPage::ApplyKeptState() {
+  // The index and the day shown come from one reading of the file.
+  const TbfFlatFile::ReadScope readOnce;
+  if (m_indexKept) LoadReminderIndex();
   WriteDayNames();
   if (m_monthToShow.isValid()) ShowMonth(m_monthToShow);
 }
@@ -141,6 +144,9 @@ bool CalendarPage::OpenRemindersFile() {
 bool CalendarPage::LoadReminderIndex() {
   m_index.clear();
   if (!m_remindersFile) return false;
+  // Reads never fail: before the page is built, the index waits for it.
+  m_indexKept = !IsBuilt();
+  if (m_indexKept) return true;
   try {
     QStringList names;
     m_remindersFile->ReadRecordNames(names);

@@ -22,7 +22,8 @@ class CalendarPage : public ZpPage {
   CalendarPage(ZpHost* form, QWidget* parent);
   ~CalendarPage() override;
 
-  // Start-up steps. Before the page is built, the month to show waits for the build.
+  // Start-up steps. Before the page is built, the index and the month to show wait for the
+  // build.
   bool OpenRemindersFile();
   bool LoadReminderIndex();
   void WriteDayNames();
@@ -102,6 +103,7 @@ class CalendarPage : public ZpPage {
   ReminderIndex m_index;
   bool m_reloadPending = false;
   MonthLayout m_layout;
+  bool m_indexKept = false;
   QDate m_monthToShow;
   QDate m_paintToday;
 };

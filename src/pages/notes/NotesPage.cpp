@@ -94,11 +94,9 @@ void NotesPage::BuildControls() {
 }
 
 void NotesPage::ApplyKeptState() {
-  {
-    const QSignalBlocker block(zpNotesListBox);
-    zpNotesListBox->addItems(NoteTitleOrder::sorted(m_keptTitles));
-  }
-  m_keptTitles.clear();
+  // The titles and the note shown come from one reading of the file.
+  const TbfFlatFile::ReadScope readOnce;
+  if (m_titlesKept) LoadNoteTitles();
   if (m_selectFirstKept) SelectFirstNote();
   if (m_showNoteKept) ShowSelectedNote();
 }
@@ -116,16 +114,14 @@ bool NotesPage::OpenNotesFile() {
 }
 
 bool NotesPage::LoadNoteTitles() {
-  m_keptTitles.clear();
   if (zpNotesListBox) zpNotesListBox->clear();
   if (!NotesFile) return false;
+  // Reads never fail: before the page is built, the titles wait for it.
+  m_titlesKept = !IsBuilt();
+  if (m_titlesKept) return true;
   try {
     QStringList names;
     NotesFile->ReadRecordNames(names);
-    if (!IsBuilt()) {
-      m_keptTitles = names;  // sorted into the list when the page is built
-      return true;
-    }
     const QSignalBlocker block(zpNotesListBox);
     zpNotesListBox->addItems(NoteTitleOrder::sorted(names));
   } catch (const std::exception&) {

@@ -75,9 +75,9 @@ class NotesPage : public ZpPage {
   bool m_reloadPending = false;
   bool m_showOnCurrentRow = false;
   int m_currentRow = -1;  // as the selection model last told it
-  // Before the page is built: the titles read, and whether the first is to be selected and
-  // the selected note shown.
-  QStringList m_keptTitles;
+  // Before the page is built: whether the titles are to be read, the first selected and the
+  // selected note shown.
+  bool m_titlesKept = false;
   bool m_selectFirstKept = false;
   bool m_showNoteKept = false;
 };

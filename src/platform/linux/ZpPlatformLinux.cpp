@@ -122,6 +122,14 @@ bool WriteSettingInPlace(const QString& name, int value) {
   if (found < 0) return false;
   const QByteArray line = key + '=' + QByteArray::number(value);
   if (text.mid(found, foundEnd - found) == line) return true;
+  if (foundEnd - found == line.size()) {
+    // A value of as many digits is written over the old one: the file is never shorter or
+    // half written, and a mark that only tells that the program runs need not wait for the
+    // disk.
+    QFile over(path);
+    if (over.open(QIODevice::ReadWrite) && over.seek(found) && over.write(line) == line.size())
+      return true;
+  }
   text.replace(found, foundEnd - found, line);
   QSaveFile out(path);
   return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
