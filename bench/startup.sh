@@ -59,10 +59,10 @@ cleanup() {
 trap cleanup EXIT
 
 if [ "$extra_fonts" -gt 0 ]; then
-  # Copies of one installed font under other names: fontconfig lists each as a font.
+  # Links to one installed font under other names: fontconfig lists each as a font.
   font="$(fc-match -f '%{file}' sans)"
   mkdir -p "$work/fonts"
-  for i in $(seq "$extra_fonts"); do cp "$font" "$work/fonts/extra$i.${font##*.}"; done
+  for i in $(seq "$extra_fonts"); do ln -s "$font" "$work/fonts/extra$i.${font##*.}"; done
   cat >"$work/fonts.conf" <<EOF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
