@@ -1,4 +1,5 @@
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,17 +123,27 @@ bool WriteSettingInPlace(const QString& name, int value) {
   if (found < 0) return false;
   const QByteArray line = key + '=' + QByteArray::number(value);
   if (text.mid(found, foundEnd - found) == line) return true;
+  const QDateTime before = QFileInfo(path).lastModified();
+  bool written = false;
   if (foundEnd - found == line.size()) {
     // A value of as many digits is written over the old one: the file is never shorter or
     // half written, and a mark that only tells that the program runs need not wait for the
     // disk.
     QFile over(path);
-    if (over.open(QIODevice::ReadWrite) && over.seek(found) && over.write(line) == line.size())
-      return true;
+    written = over.open(QIODevice::ReadWrite) && over.seek(found) &&
+              over.write(line) == line.size() && over.flush();
   }
-  text.replace(found, foundEnd - found, line);
-  QSaveFile out(path);
-  return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+  if (!written) {
+    text.replace(found, foundEnd - found, line);
+    QSaveFile out(path);
+    written = out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+  }
+  // QSettings knows a file changed by its size and time: written within the clock tick of the
+  // write before, it must still look changed to the keys of this process.
+  QFile changed(path);
+  if (written && QFileInfo(path).lastModified() == before && changed.open(QIODevice::ReadWrite))
+    changed.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+  return written;
 }
 
 std::unique_ptr<QSettings> openSettingsKey() {
