@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QTimer>
 
+#include "common/ZpIdleMark.h"
 #include "platform/ZpPlatform.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpPictures.h"
@@ -17,13 +17,6 @@ bool askRunningInstance(const QString& name) {
   socket.waitForBytesWritten(500);
   socket.disconnectFromServer();
   return true;
-}
-
-// ZP_QUIT_WHEN_IDLE=1: quit as soon as the event loop has gone idle once after start-up
-// (with the tray icon shown). Used by bench/startup.sh to measure start-up.
-void quitWhenIdleIfAsked() {
-  if (qEnvironmentVariable("ZP_QUIT_WHEN_IDLE") != QLatin1String("1")) return;
-  QTimer::singleShot(0, qApp, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
 }
 }  // namespace
 
@@ -62,6 +55,6 @@ int main(int argc, char** argv) {
       QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
     }
   });
-  quitWhenIdleIfAsked();
+  ZpIdleMark::arm();
   return app.exec();
 }

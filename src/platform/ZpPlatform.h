@@ -17,6 +17,10 @@ std::unique_ptr<QSettings> openSettingsKey();
 std::unique_ptr<QSettings> createSettingsKey();
 // Where the key lives, for messages and the README.
 QString settingsLocation();
+// Writes an integer value the key holds already straight into its store, forced to disk at
+// most once (a write through QSettings forces its lock file and then the file). False when
+// that cannot be done here: the value is then to be written through the key.
+bool WriteSettingInPlace(const QString& name, int value);
 
 // Adds the program to, or removes it from, the programs started at log-on. The entry is
 // named after the application title; the program path is written quoted.

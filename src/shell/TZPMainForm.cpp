@@ -183,9 +183,66 @@ void TZPMainForm::BuildFrame() {
   m_notes = new NotesPage(this, ZPMainPanel);
   m_places = new PlacesPage(this, ZPMainPanel);
   m_contacts = new ContactsPage(this, ZPMainPanel);
-  for (ZpPage* p : Pages()) p->setActive(p == m_lookUp);
+  for (ZpPage* p : Pages()) {
+    p->setActive(p == m_lookUp);
+    connect(p, &ZpPage::built, this, [this, p] { PageBuilt(p); });
+  }
   m_currentPage = m_lookUp;
+}
+
+void TZPMainForm::PageBuilt(ZpPage* page) {
+  ZpAccessibility::nameControls(page);
   SetListColours();
+  if (page == m_fromTo) ApplySavedSelections();
+  AssignHelpContexts();
+}
+
+namespace {
+template <class Page>
+Page* built(Page* page) {
+  page->EnsureBuilt();
+  return page;
+}
+}  // namespace
+
+CalendarPage* TZPMainForm::calendarPage() const {
+  return built(m_calendar);
+}
+ContactsPage* TZPMainForm::contactsPage() const {
+  return built(m_contacts);
+}
+ElephantsPage* TZPMainForm::elephantsPage() const {
+  return built(m_elephants);
+}
+FromToPage* TZPMainForm::fromToPage() const {
+  return built(m_fromTo);
+}
+LookUpPage* TZPMainForm::lookUpPage() const {
+  return built(m_lookUp);
+}
+MathMoneyPage* TZPMainForm::mathMoneyPage() const {
+  return built(m_mathMoney);
+}
+NotesPage* TZPMainForm::notesPage() const {
+  return built(m_notes);
+}
+PlacesPage* TZPMainForm::placesPage() const {
+  return built(m_places);
+}
+
+void TZPMainForm::BuildPages() {
+  for (ZpPage* p : Pages()) p->EnsureBuilt();
+}
+
+void TZPMainForm::setVisible(bool visible) {
+  // The title and the page to be seen are made when the window is first to be seen, so
+  // start-up does not wait for them (nor for the fonts they need).
+  if (visible && !isVisible()) {
+    if (ZPNameImage->pixmap().isNull())
+      ZPNameImage->setPixmap(PaintTitleImage(ZpPictures::paintRatio()));
+    (m_pageToShow ? m_pageToShow : m_currentPage)->EnsureBuilt();
+  }
+  QWidget::setVisible(visible);
 }
 
 QList<ZpPage*> TZPMainForm::Pages() const {
@@ -338,12 +395,10 @@ void TZPMainForm::FormCreate(const Options& options) {
 
   m_fromTo->BuildTables();
   ApplySavedSelections();
-  ZPNameImage->setPixmap(PaintTitleImage(ZpPictures::paintRatio()));
   ZPNameImage->setAccessibleName(ZpVersion::ProductText(FileVersionText));
   m_lookUp->CreateResultLists();
 
-  // The index, the day shown and the note shown come from one reading of each file.
-  const TbfFlatFile::ReadScope readOnce;
+  // The index and the notes list are read when their pages are built, with what they show.
   if (!m_calendar->OpenRemindersFile() || !m_notes->OpenNotesFile()) {
     ConfirmMessage(
         QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."));
@@ -450,7 +505,8 @@ void TZPMainForm::LoadSettings() {
   // A key that is there but cannot be read counts as missing.
   if (key && key->status() != QSettings::NoError) key.reset();
   if (key) {
-    key->setValue(QStringLiteral("ZPActive"), ZPActive);
+    if (!ZpPlatform::WriteSettingInPlace(QStringLiteral("ZPActive"), ZPActive))
+      key->setValue(QStringLiteral("ZPActive"), ZPActive);
     auto readInt = [&key](const char* name) {
       return key->value(QLatin1String(name)).toInt();  // an absent value reads as 0
     };
@@ -686,7 +742,12 @@ bool TZPMainForm::DragHandleEvent(QEvent* e) {
 // Pages
 
 void TZPMainForm::ShowPage(ZpPage* target) {
-  if (!isVisible()) show();
+  if (!isVisible()) {
+    m_pageToShow = target;
+    show();
+    m_pageToShow = nullptr;
+  }
+  target->EnsureBuilt();
   ShowStatus(QString());
   for (ZpPage* page : Pages()) {
     if (page == target) {
@@ -729,6 +790,7 @@ void TZPMainForm::ElephantsItemClick() {
 }
 
 void TZPMainForm::FromToItemClick() {
+  m_fromTo->EnsureBuilt();
   m_fromTo->PrepareOpen();
   ShowPage(m_fromTo);
   PressPageButton(zpFromToButton);
@@ -755,6 +817,7 @@ void TZPMainForm::NotesItemClick() {
 }
 
 void TZPMainForm::PlacesItemClick() {
+  m_places->EnsureBuilt();
   m_places->SetPlacesViewExpanded(false);
   ShowPage(m_places);
   PressPageButton(zpPlacesButton);

@@ -172,14 +172,17 @@ class TZPMainForm : public QWidget, public ZpHost {
   QAction* ExitItem;
   QList<QAction*> PageItems;  // positions 0-6
 
-  CalendarPage* calendarPage() const { return m_calendar; }
-  ContactsPage* contactsPage() const { return m_contacts; }
-  ElephantsPage* elephantsPage() const { return m_elephants; }
-  FromToPage* fromToPage() const { return m_fromTo; }
-  LookUpPage* lookUpPage() const { return m_lookUp; }
-  MathMoneyPage* mathMoneyPage() const { return m_mathMoney; }
-  NotesPage* notesPage() const { return m_notes; }
-  PlacesPage* placesPage() const { return m_places; }
+  // The pages, built on demand: a page's controls are otherwise made when it is first shown.
+  CalendarPage* calendarPage() const;
+  ContactsPage* contactsPage() const;
+  ElephantsPage* elephantsPage() const;
+  FromToPage* fromToPage() const;
+  LookUpPage* lookUpPage() const;
+  MathMoneyPage* mathMoneyPage() const;
+  NotesPage* notesPage() const;
+  PlacesPage* placesPage() const;
+  // Builds every page (for a look at all controls at once).
+  void BuildPages();
   // The daily copies and the watch of the record files; none without the record files.
   ZpDataFolder* dataFolder() const { return m_dataFolder; }
   QList<ZpPage*> Pages() const;  // in the order of ShowPage
@@ -189,6 +192,9 @@ class TZPMainForm : public QWidget, public ZpHost {
 
  signals:
   void statusChanged(const QString& text);
+
+ public:
+  void setVisible(bool visible) override;
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override;
@@ -205,6 +211,9 @@ class TZPMainForm : public QWidget, public ZpHost {
   void FormDestroy();
   bool FormKeyDown(QWidget* focused, QKeyEvent* e);
   void SetListColours();
+  // A page's controls were just built.
+  void PageBuilt(ZpPage* page);
+
   void BuildFrame();
   void BuildPageButtons();
   void BuildTrayMenu();
@@ -218,6 +227,8 @@ class TZPMainForm : public QWidget, public ZpHost {
   bool DragHandleEvent(QEvent* e);
 
   ZpPage* m_currentPage = nullptr;
+  // The page that a show of the hidden window is for.
+  ZpPage* m_pageToShow = nullptr;
   CalendarPage* m_calendar = nullptr;
   ContactsPage* m_contacts = nullptr;
   ElephantsPage* m_elephants = nullptr;

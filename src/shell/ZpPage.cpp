@@ -10,6 +10,19 @@ ZpPage::ZpPage(ZpHost* form, const QString& panelName, const QPoint& inactivePla
   setEnabled(false);
 }
 
+void ZpPage::EnsureBuilt() {
+  if (m_built) return;
+  m_built = true;
+  BuildControls();
+  // Controls made inside a page that is already on screen would stay hidden; those the
+  // build hid itself stay so.
+  if (isVisible())
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
+  ApplyKeptState();
+  emit built();
+}
+
 void ZpPage::setActive(bool active) {
   m_active = active;
   if (active) {

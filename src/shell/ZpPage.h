@@ -6,6 +6,10 @@ class ZpHost;
 
 // A page panel inside ZPMainPanel. The active page fills ZPMainPanel; an inactive one is
 // 133 x 33 at its own place, disabled and behind the active one.
+//
+// A page's controls are built when it is first shown (or asked for), not at start-up: until
+// then the start-up steps and the shell's calls keep their effect in the page's state, which
+// the page applies when it is built.
 class ZpPage : public QFrame {
   Q_OBJECT
  public:
@@ -14,10 +18,24 @@ class ZpPage : public QFrame {
   bool isActive() const { return m_active; }
   ZpHost* form() const { return m_form; }
 
+  bool IsBuilt() const { return m_built; }
+  // Builds the controls and applies the state kept so far; does nothing the second time.
+  void EnsureBuilt();
+
+ signals:
+  // The controls exist now (the shell names them and gives them its colours).
+  void built();
+
  protected:
+  // The controls of the page.
+  virtual void BuildControls() = 0;
+  // The state kept while the page had no controls, onto them.
+  virtual void ApplyKeptState() {}
+
   ZpHost* m_form;
 
  private:
   QPoint m_inactivePlace;
   bool m_active = false;
+  bool m_built = false;
 };

@@ -158,17 +158,25 @@ QPixmap canvas(const QSize& size, qreal ratio) {
 void paintProgramIcon(QPainter& p, int size) {
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(QRect(0, 0, size, size), ZpColors::navy());
-  // The letter as an outline, so that a vector copy of the icon needs no font.
-  QFont f(QStringLiteral("Arial"));
-  f.setBold(true);
-  f.setPixelSize(qRound(size * 0.62));
-  QPainterPath letter;
-  letter.addText(0, 0, f, QStringLiteral("Z"));
-  const QFontMetricsF metrics(f);
+  // The letter Z of a bold Arial (its Liberation Sans outline) in font units, 2048 to the em,
+  // on the baseline. Drawn from these points the icon needs no font: the tray icon is shown
+  // at start-up, long before any text.
+  static const QPointF letter[] = {{1192, 0},    {61, 0},      {61, -209},    {823, -1178},
+                                   {137, -1178}, {137, -1409}, {1151, -1409}, {1151, -1204},
+                                   {389, -231},  {1192, -231}};
+  const qreal advance = 1251, ascent = 1854, height = 2288;
+  const qreal scale = qRound(size * 0.62) / 2048.0;
   // Centred as a line of text would be: by its advance and by the font's ascent and descent.
-  const qreal x = (size - metrics.horizontalAdvance(QLatin1Char('Z'))) / 2;
-  const qreal y = (size - metrics.height()) / 2 + metrics.ascent();
-  p.fillPath(letter.translated(x, y), QColor(255, 255, 225));
+  const qreal x = (size - advance * scale) / 2;
+  const qreal y = (size - height * scale) / 2 + ascent * scale;
+  QPainterPath path;
+  path.moveTo(letter[0]);
+  for (const QPointF& point : letter) path.lineTo(point);
+  path.closeSubpath();
+  QTransform place;
+  place.translate(x, y);
+  place.scale(scale, scale);
+  p.fillPath(place.map(path), QColor(255, 255, 225));
 }
 
 QIcon programIcon() {

@@ -153,6 +153,8 @@ void TestColours::everyTextKeepsItsContrast() {
   {
     TZPMainForm form(TZPMainForm::Options{{}, false});
     QVERIFY(!ZpColors::isDark(QGuiApplication::palette()));
+    form.BuildPages();
+    form.show();  // the title is painted when the window is first shown
     CalendarPage* cal = form.calendarPage();
     form.elephantsPage()->show();  // its texts are made when first shown
 
@@ -236,6 +238,7 @@ void TestColours::everyTextKeepsItsContrast() {
 void TestColours::listBoxesTakeTheWindowColour() {
   ZpTestEnv env;
   TZPMainForm form(TZPMainForm::Options{{}, false});
+  form.BuildPages();
   for (bool active : {true, false, true}) {
     form.SetActiveColours(active);
     for (const char* name :

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "ZpTestEnv.h"
@@ -53,6 +54,7 @@ class TestDataFolder : public QObject {
   void init();
   void cleanup();
   void othersChangesShowWithinASecond();
+  void othersChangesBeforeThePagesAreShown();
   void openNoteEditIsLeftAlone();
   void openReminderEditIsLeftAlone();
   void restoreFromTheTrayMenu();
@@ -140,6 +142,26 @@ void TestDataFolder::othersChangesShowWithinASecond() {
   QTRY_COMPARE_WITH_TIMEOUT(m_notes->Titles(), QStringList{"Pear"}, 1000);
   QCOMPARE(m_notes->SelectedTitle(), QStringLiteral("Pear"));
   QCOMPARE(m_notes->zpNotesMemo->toPlainText(), QStringLiteral("green"));
+}
+
+// The pages are built when first shown: a change made before shows in them then.
+void TestDataFolder::othersChangesBeforeThePagesAreShown() {
+  m_form = std::make_unique<TZPMainForm>(TZPMainForm::Options{{}, false});
+  QSignalSpy changed(m_form->dataFolder(), &ZpDataFolder::fileChanged);
+  const QDate later = kToday.addDays(4);
+  replaceByAnotherProcess(QStringLiteral("REMINDERS.FXF"),
+                          record(kToday, "Vet at 11") + record(later, "Zoo"));
+  replaceByAnotherProcess(QStringLiteral("NOTES.FXF"), "[Pear]\r\n00=green\r\n");
+  QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 5000);
+  for (ZpPage* page : m_form->Pages())
+    if (page->objectName() == "CalendarPanel" || page->objectName() == "NotesPanel")
+      QVERIFY(!page->IsBuilt());
+  m_form->AppointmentsItemClick();
+  QCOMPARE(m_form->calendarPage()->zpRemindersMemo->toPlainText(), QStringLiteral("Vet at 11"));
+  QVERIFY(m_form->calendarPage()->HasReminders(later));
+  m_form->NotesItemClick();
+  QCOMPARE(m_form->notesPage()->Titles(), QStringList({QStringLiteral("Pear")}));
+  QCOMPARE(m_form->notesPage()->zpNotesMemo->toPlainText(), QStringLiteral("green"));
 }
 
 void TestDataFolder::openNoteEditIsLeftAlone() {

@@ -85,6 +85,7 @@ class TestHelp : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, topic);
     TZPMainForm form(TZPMainForm::Options{{}, false});
+    form.BuildPages();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* w = form.findChild<QWidget*>(control);

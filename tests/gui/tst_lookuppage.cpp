@@ -261,6 +261,7 @@ class TestLookUpPage : public QObject {
   }
 
   void languageGroup() {
+    m_form->BuildPages();
     auto* group = m_form->findChild<LanguageGroup*>();
     QVERIFY(group);
     QComboBox* pairs = group->zpFromToLanguageComboBox;

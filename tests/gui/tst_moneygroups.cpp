@@ -118,6 +118,7 @@ void MoneyGroupsTest::currencyLists() {
 // Every group box of the window: the frame's top line runs through the middle of the
 // caption, not below it through the controls of the group.
 void MoneyGroupsTest::groupCaptionsSitOnTheFrameLine() {
+  m_form->BuildPages();
   const QList<QGroupBox*> boxes = m_form->findChildren<QGroupBox*>();
   QCOMPARE(boxes.size(), 7);
   for (QGroupBox* box : boxes) {

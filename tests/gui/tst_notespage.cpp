@@ -414,16 +414,22 @@ void TestNotesPage::nearlyFullFileRefusesCreateAndEdit() {
 QTEST_MAIN(TestNotesPage)
 #include "tst_notespage.moc"
 
-// Start-up reads each record file once (the index, today's reminders, the titles and the
-// first note from one reading); a step in the list and a delete read the notes once.
+// Start-up reads no record file: the Notes page, built when it is first shown, reads the notes
+// once for its titles and the note it shows; a step in the list and a delete read them once.
 void TestNotesPage::eachActionReadsTheFileOnce() {
   TbfFlatFile(m_env->dataFile("REMINDERS"))
       .WriteLines(ZpDates::dateKey(ZpClock::today()), {QStringLiteral("vet")});
   TbfFlatFile notes(m_env->dataFile("NOTES"));
   for (auto it = m_fruit.begin(); it != m_fruit.end(); ++it) notes.WriteLines(it.key(), it.value());
   int reads = TbfFlatFile::ReadCount();
-  start({});
-  QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);
+  m_form = std::make_unique<TZPMainForm>(TZPMainForm::Options{{}, false});
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 0);
+  reads = TbfFlatFile::ReadCount();
+  m_page = m_form->notesPage();
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);
+  m_form->show();
+  QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+  key(Qt::Key_N, Qt::AltModifier);
   QCOMPARE(memo(), QStringLiteral("red\nround"));
 
   reads = TbfFlatFile::ReadCount();

@@ -33,6 +33,7 @@ class TestScaled : public QObject {
   void picturesArePaintedAtTheScreensRatio() {
     ZpTestEnv env;
     TZPMainForm form(TZPMainForm::Options{{}, false});
+    form.show();  // the title is painted when the window is first shown
     const QPixmap title = form.ZPNameImage->pixmap();
     QCOMPARE(title.devicePixelRatio(), 1.5);
     QCOMPARE(title.size(), QSize(44, 207));

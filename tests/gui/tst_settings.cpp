@@ -41,6 +41,8 @@ class TestSettings : public QObject {
  private slots:
   void loadAndSaveRoundTrip();
   void handWrittenStringsWithCommasReadAsWritten();
+  void loadMarksTheKeyRunningInItsOwnLine_data();
+  void loadMarksTheKeyRunningInItsOwnLine();
   void exitSavesThePositionOfTheLastHide();
   void investmentText_data();
   void investmentText();
@@ -132,6 +134,42 @@ void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
   TZPMainForm again(TZPMainForm::Options{{}, false});
   QCOMPARE(again.mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
   QCOMPARE(again.DataDir, dataDir);
+}
+
+// The load writes ZPActive by changing its one line in the file, over the old value when that
+// has as many digits, so that the file is not forced to disk twice; where the file has no such
+// line, the value goes in through the key.
+void TestSettings::loadMarksTheKeyRunningInItsOwnLine_data() {
+  QTest::addColumn<QByteArray>("old");
+  QTest::addColumn<QByteArray>("more");
+  QTest::newRow("as the setup tool writes it") << QByteArray("0") << QByteArray();
+  // Rewritten whole, the file would lose the comment.
+  QTest::newRow("a comment, and the name in another section")
+      << QByteArray("0") << QByteArray("; written by hand\n[Other]\nZPActive=0\n");
+  QTest::newRow("a longer old value") << QByteArray("10") << QByteArray("; written by hand\n");
+  QTest::newRow("no line of its own") << QByteArray() << QByteArray();
+}
+
+void TestSettings::loadMarksTheKeyRunningInItsOwnLine() {
+  QFETCH(QByteArray, old);
+  QFETCH(QByteArray, more);
+  ZpTestEnv env;
+  const QString path = ZpPlatform::settingsLocation();
+  QByteArray before = ZpTestFiles::readAll(path);
+  QVERIFY(before.contains("\nZPActive=0\n"));
+  const QByteArray line = old.isEmpty() ? QByteArray("\n") : "\nZPActive=" + old + "\n";
+  before.replace("\nZPActive=0\n", line);
+  before += more;
+  ZpTestFiles::writeAll(path, before);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);
+  if (!old.isEmpty()) {
+    QByteArray expected = before;
+    expected.replace(expected.indexOf(line), line.size(), "\nZPActive=1\n");
+    QCOMPARE(ZpTestFiles::readAll(path), expected);
+  }
+  form.ExitItem->trigger();
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 0);
 }
 
 void TestSettings::exitSavesThePositionOfTheLastHide() {
@@ -330,6 +368,7 @@ void TestSettings::savedIndexOutsideAListLeavesItUnselected() {
   env.setSetting(QStringLiteral("toCurrencyIndex"), -3);
   env.setSetting(QStringLiteral("fromtoLanguageIndex"), 1);
   TZPMainForm form(TZPMainForm::Options{{}, false});
+  form.BuildPages();
   auto combo = [&form](const char* name) {
     return form.findChild<QComboBox*>(QLatin1String(name));
   };

@@ -1,14 +1,28 @@
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "ZpTestEnv.h"
+#include "ZpTestFiles.h"
+#include "common/ZpClock.h"
+#include "pages/calendar/CalendarPage.h"
+#include "pages/contacts/ContactsPage.h"
+#include "pages/fromto/CurrencyGroup.h"
+#include "pages/fromto/FromToPage.h"
+#include "pages/fromto/MeasureGroup.h"
 #include "pages/lookup/LookUpPage.h"
+#include "pages/mathmoney/InvestmentsGroup.h"
+#include "pages/mathmoney/MathMoneyPage.h"
 #include "pages/notes/NotesPage.h"
+#include "pages/places/PlacesPage.h"
 #include "shell/TZPMainForm.h"
 #include "shell/ZpButtonPanel.h"
 #include "shell/ZpColors.h"
@@ -67,6 +81,7 @@ class TestShell : public QObject {
   void flashStatusDoesNotHoldTheWindowAndTurnsWindowText();
   void pageChangeClearsStatus();
   void captionAndTitle();
+  void pagesAreBuiltWhenFirstShown();
 };
 
 void TestShell::altLetters_data() {
@@ -432,6 +447,71 @@ void TestShell::captionAndTitle() {
       if (title.pixelColor(x, y) == QColor(0, 0, 128)) (y > 100 ? navyLow : navyHigh) = true;
   QVERIFY(navyLow);
   QVERIFY(navyHigh);
+}
+
+// Start-up builds no page and paints no title: a page's controls are made when it is first
+// shown, with what the start-up steps left for it (saved lists, today's month, the first
+// note, the contacts file).
+void TestShell::pagesAreBuiltWhenFirstShown() {
+  ZpTestEnv env;
+  ZpClock::setNow(QDateTime(QDate(2009, 2, 10), QTime(10, 0)));
+  env.setSetting(QStringLiteral("fromCurrencyIndex"), 5);
+  env.setSetting(QStringLiteral("toWeightIndex"), 3);
+  env.setSetting(QStringLiteral("InvestmentList"), QStringLiteral("IBM, MSFT, "));
+  ZpTestFiles::writeAll(env.dataFile(QStringLiteral("REMINDERS.FXF")),
+                        "[02/10/2009]\r\n00=Vet at 10\r\n");
+  ZpTestFiles::writeAll(env.dataFile(QStringLiteral("NOTES.FXF")),
+                        "[beta]\r\n00=second\r\n[Alpha]\r\n00=first note\r\n");
+  ZpTestFiles::writeAll(env.dataFile(QStringLiteral("zpContacts.csv")),
+                        "Smith,Anna,,,,,5551112222\r\n");
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  for (ZpPage* page : form.Pages()) QVERIFY2(!page->IsBuilt(), qPrintable(page->objectName()));
+  QVERIFY(form.ZPNameImage->pixmap().isNull());
+  // Saved before any page was built, the pages' values go back as they were loaded.
+  form.SaveSettings();
+  QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("IBM, MSFT, "));
+
+  // The window's first show builds the title and the page it shows, and no other.
+  QVERIFY(shownAndActive(form));
+  QVERIFY(!form.ZPNameImage->pixmap().isNull());
+  for (ZpPage* page : form.Pages())
+    QCOMPARE(page->IsBuilt(), page->objectName() == QLatin1String("LookUpPanel"));
+  QCOMPARE(form.focusWidget(), form.lookUpPage()->zpLookUpComboBox);
+
+  form.AppointmentsItem->trigger();
+  CalendarPage* cal = form.calendarPage();
+  QCOMPARE(cal->zpTitleLabel->text(), QStringLiteral("FEBRUARY 2009"));
+  QCOMPARE(cal->zpDaysGrid->cell(0, 0), QStringLiteral("SUN"));
+  QCOMPARE(cal->SelectedDate(), QDate(2009, 2, 10));
+  QCOMPARE(cal->zpRemindersMemo->toPlainText(), QStringLiteral("Vet at 10"));
+  QCOMPARE(form.focusWidget(), cal->zpDatesGrid);
+
+  form.NotesItem->trigger();
+  NotesPage* notes = form.notesPage();
+  QCOMPARE(notes->Titles(), QStringList({QStringLiteral("Alpha"), QStringLiteral("beta")}));
+  QCOMPARE(notes->SelectedTitle(), QStringLiteral("Alpha"));
+  QCOMPARE(notes->zpNotesMemo->toPlainText(), QStringLiteral("first note"));
+
+  form.ElephantsItem->trigger();
+  QCOMPARE(form.contactsPage()->zpContactsListBox->count(), 1);
+  QCOMPARE(form.contactsPage()->zpContactsListBox->item(0)->text(), QStringLiteral("Smith, Anna"));
+
+  form.FromToItem->trigger();
+  QCOMPARE(form.fromToPage()->currency()->zpFromCurrencyComboBox->currentIndex(), 5);
+  QCOMPARE(form.fromToPage()->measure()->zpToWeightComboBox->currentIndex(), 3);
+  QCOMPARE(form.focusWidget(), form.fromToPage()->currency()->zpInitialCurrencyValue);
+
+  form.MiscellaneousItem->trigger();
+  QListWidget* symbols = form.mathMoneyPage()->investments()->zpInvestmentsListBox;
+  QCOMPARE(symbols->count(), 2);
+  QCOMPARE(symbols->item(1)->text(), QStringLiteral("MSFT"));
+  // The list colours of the window reach the lists of a page built late.
+  QCOMPARE(symbols->palette().color(QPalette::Base), form.CurrentBackground());
+
+  form.PlacesItem->trigger();
+  QCOMPARE(form.placesPage()->LocationsTreeView->currentItem()->text(0),
+           QStringLiteral("United States"));
+  ZpClock::setNow(QDateTime());
 }
 
 QTEST_MAIN(TestShell)

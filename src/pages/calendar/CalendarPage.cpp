@@ -35,7 +35,9 @@ QString shortDate(const QDate& d) {
 }  // namespace
 
 CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("CalendarPanel"), QPoint(8, 8), parent) {
+    : ZpPage(form, QStringLiteral("CalendarPanel"), QPoint(8, 8), parent) {}
+
+void CalendarPage::BuildControls() {
   zpCalendarPanel = new QFrame(this);
   zpCalendarPanel->setObjectName(QStringLiteral("zpCalendarPanel"));
   zpCalendarPanel->setGeometry(5, 5, 255, 233);
@@ -108,6 +110,14 @@ CalendarPage::CalendarPage(ZpHost* form, QWidget* parent)
                                        QStringLiteral("ESC = CANCEL"), 470, 87);
 }
 
+void CalendarPage::ApplyKeptState() {
+  // The index and the day shown come from one reading of the file.
+  const TbfFlatFile::ReadScope readOnce;
+  if (m_indexKept) LoadReminderIndex();
+  WriteDayNames();
+  if (m_monthToShow.isValid()) ShowMonth(m_monthToShow);
+}
+
 CalendarPage::~CalendarPage() = default;
 
 ZpButtonPanel* CalendarPage::AddPanel(const QString& name, const QString& caption, int left,
@@ -134,6 +144,9 @@ bool CalendarPage::OpenRemindersFile() {
 bool CalendarPage::LoadReminderIndex() {
   m_index.clear();
   if (!m_remindersFile) return false;
+  // Reads never fail: before the page is built, the index waits for it.
+  m_indexKept = !IsBuilt();
+  if (m_indexKept) return true;
   try {
     QStringList names;
     m_remindersFile->ReadRecordNames(names);
@@ -225,12 +238,17 @@ void CalendarPage::ClearMemo() {
 // Month grid
 
 void CalendarPage::WriteDayNames() {
+  if (!IsBuilt()) return;  // the build writes them
   static const char* const names[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
   for (int c = 0; c < 7; ++c) zpDaysGrid->setCell(c, 0, QString::fromLatin1(names[c]));
 }
 
 void CalendarPage::ShowMonth(const QDate& date) {
   if (!date.isValid()) return;
+  if (!IsBuilt()) {
+    m_monthToShow = date;
+    return;
+  }
   FillingCalendar = true;
   m_layout = MonthLayout(date);
   zpTitleLabel->setText(m_layout.title());

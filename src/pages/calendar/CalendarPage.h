@@ -22,7 +22,8 @@ class CalendarPage : public ZpPage {
   CalendarPage(ZpHost* form, QWidget* parent);
   ~CalendarPage() override;
 
-  // Start-up steps.
+  // Start-up steps. Before the page is built, the index and the month to show wait for the
+  // build.
   bool OpenRemindersFile();
   bool LoadReminderIndex();
   void WriteDayNames();
@@ -67,20 +68,22 @@ class CalendarPage : public ZpPage {
   int LastDayCell = 1;
   bool FillingCalendar = false;
 
-  QFrame* zpCalendarPanel;
-  QLabel* zpTitleLabel;
-  ZpTextGrid* zpDaysGrid;
-  ZpTextGrid* zpDatesGrid;
-  QWidget* zpReminderPanel;
-  ZpShape* zpRemindersFrame;
-  QPlainTextEdit* zpRemindersMemo;
-  ZpButtonPanel* InsertReminderButtonPanel;
-  ZpButtonPanel* EditReminderButtonPanel;
-  ZpButtonPanel* DeleteReminderButtonPanel;
-  ZpButtonPanel* SaveReminderButtonPanel;
-  ZpButtonPanel* CancelReminderButtonPanel;
+  QFrame* zpCalendarPanel = nullptr;
+  QLabel* zpTitleLabel = nullptr;
+  ZpTextGrid* zpDaysGrid = nullptr;
+  ZpTextGrid* zpDatesGrid = nullptr;
+  QWidget* zpReminderPanel = nullptr;
+  ZpShape* zpRemindersFrame = nullptr;
+  QPlainTextEdit* zpRemindersMemo = nullptr;
+  ZpButtonPanel* InsertReminderButtonPanel = nullptr;
+  ZpButtonPanel* EditReminderButtonPanel = nullptr;
+  ZpButtonPanel* DeleteReminderButtonPanel = nullptr;
+  ZpButtonPanel* SaveReminderButtonPanel = nullptr;
+  ZpButtonPanel* CancelReminderButtonPanel = nullptr;
 
  protected:
+  void BuildControls() override;
+  void ApplyKeptState() override;
   bool eventFilter(QObject* obj, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
@@ -100,5 +103,7 @@ class CalendarPage : public ZpPage {
   ReminderIndex m_index;
   bool m_reloadPending = false;
   MonthLayout m_layout;
+  bool m_indexKept = false;
+  QDate m_monthToShow;
   QDate m_paintToday;
 };

@@ -25,7 +25,9 @@ QListWidget* makeList(QWidget* parent, const QString& name, const QRect& geometr
 }  // namespace
 
 ContactsPage::ContactsPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("ContactsPanel"), QPoint(8, 232), parent) {
+    : ZpPage(form, QStringLiteral("ContactsPanel"), QPoint(8, 232), parent) {}
+
+void ContactsPage::BuildControls() {
   zpContactsListBox = makeList(this, QStringLiteral("zpContactsListBox"), QRect(5, 7, 165, 253));
   zpPhoneNumbersListBox =
       makeList(this, QStringLiteral("zpPhoneNumbersListBox"), QRect(178, 7, 381, 253));
@@ -37,7 +39,16 @@ ContactsPage::ContactsPage(ZpHost* form, QWidget* parent)
 }
 
 void ContactsPage::LoadContacts(const QString& filePath) {
-  ContactList = ContactsImport::readFile(filePath);
+  // Read, sorted and listed when the page is built: start-up waits for no long list, and a
+  // page never shown holds none all day.
+  m_keptPath = filePath;
+  if (IsBuilt()) ApplyKeptState();
+}
+
+void ContactsPage::ApplyKeptState() {
+  if (m_keptPath.isEmpty()) return;
+  ContactList = ContactsImport::readFile(m_keptPath);
+  m_keptPath.clear();
   QStringList names;
   names.reserve(ContactList.size());
   for (const QString& entry : ContactList) names << ContactsImport::nameOf(entry);

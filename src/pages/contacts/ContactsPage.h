@@ -12,6 +12,7 @@ class ContactsPage : public ZpPage {
  public:
   ContactsPage(ZpHost* form, QWidget* parent);
 
+  // Reads the file into ContactList and the list, once the page is built.
   void LoadContacts(const QString& filePath);
   // Opening the page: select the first name when none is, show its numbers, focus the list.
   void OpenPage();
@@ -21,9 +22,15 @@ class ContactsPage : public ZpPage {
   // "display name=numbers text", sorted without regard to letter case.
   QStringList ContactList;
 
-  QListWidget* zpContactsListBox;
-  QListWidget* zpPhoneNumbersListBox;
+  QListWidget* zpContactsListBox = nullptr;
+  QListWidget* zpPhoneNumbersListBox = nullptr;
+
+ protected:
+  void BuildControls() override;
+  // The file named at start-up into ContactList, its names into the list.
+  void ApplyKeptState() override;
 
  private:
+  QString m_keptPath;
   QVector<qsizetype> m_firstOfName;  // per row: the row of the first entry of its name
 };

@@ -17,7 +17,9 @@
 #include "shell/ZpPictures.h"
 
 ElephantsPage::ElephantsPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("ElephantsPanel"), QPoint(8, 72), parent) {
+    : ZpPage(form, QStringLiteral("ElephantsPanel"), QPoint(8, 72), parent) {}
+
+void ElephantsPage::BuildControls() {
   ElephantsImage = new QLabel(this);
   ElephantsImage->setObjectName(QStringLiteral("ElephantsImage"));
   ElephantsImage->setGeometry(8, 10, 244, 249);

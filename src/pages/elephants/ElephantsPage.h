@@ -21,12 +21,13 @@ class ElephantsPage : public ZpPage {
   void DonateLinkMouseLeave();
   void DonateLinkClick();
 
-  QLabel* ElephantsImage;
-  QLabel* DonateLabel;
-  QLabel* DonateLink;
-  QPlainTextEdit* DonateMemo;
+  QLabel* ElephantsImage = nullptr;
+  QLabel* DonateLabel = nullptr;
+  QLabel* DonateLink = nullptr;
+  QPlainTextEdit* DonateMemo = nullptr;
 
  protected:
+  void BuildControls() override;
   bool eventFilter(QObject* obj, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 

@@ -11,16 +11,26 @@
 #include "shell/tasks/ZpTaskMemo.h"
 
 FromToPage::FromToPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("FromToPanel"), QPoint(8, 40), parent) {
-  m_currency = new CurrencyGroup(form, this);
-  m_language = new LanguageGroup(form, this);
-  m_measure = new MeasureGroup(form, this);
+    : ZpPage(form, QStringLiteral("FromToPanel"), QPoint(8, 40), parent) {}
+
+void FromToPage::BuildControls() {
+  m_currency = new CurrencyGroup(m_form, this);
+  m_language = new LanguageGroup(m_form, this);
+  m_measure = new MeasureGroup(m_form, this);
   m_currency->setGeometry(8, 0, 545, 50);
   m_language->setGeometry(8, 52, 545, 139);
   m_measure->setGeometry(8, 193, 545, 70);
 }
 
+void FromToPage::ApplyKeptState() {
+  if (m_tablesKept) BuildTables();
+}
+
 void FromToPage::BuildTables() {
+  if (!IsBuilt()) {
+    m_tablesKept = true;
+    return;
+  }
   m_currency->BuildTable();
   m_language->BuildTable();
 }

@@ -12,7 +12,7 @@ class FromToPage : public ZpPage, public ZpTaskClient {
  public:
   FromToPage(ZpHost* form, QWidget* parent);
 
-  // Start-up: the currency and language tables into their lists.
+  // Start-up: the currency and language tables into their lists (when the page is built).
   void BuildTables();
   // Opening the page, before it is shown (the measure rows) and after (currency fields,
   // focus).
@@ -28,8 +28,13 @@ class FromToPage : public ZpPage, public ZpTaskClient {
   LanguageGroup* language() const { return m_language; }
   MeasureGroup* measure() const { return m_measure; }
 
+ protected:
+  void BuildControls() override;
+  void ApplyKeptState() override;
+
  private:
-  CurrencyGroup* m_currency;
-  LanguageGroup* m_language;
-  MeasureGroup* m_measure;
+  CurrencyGroup* m_currency = nullptr;
+  LanguageGroup* m_language = nullptr;
+  MeasureGroup* m_measure = nullptr;
+  bool m_tablesKept = false;
 };

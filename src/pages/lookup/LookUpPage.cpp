@@ -22,7 +22,9 @@
 int LookUpPage::wordFocusDelayMs = 1000;
 
 LookUpPage::LookUpPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("LookUpPanel"), QPoint(8, 104), parent) {
+    : ZpPage(form, QStringLiteral("LookUpPanel"), QPoint(8, 104), parent) {}
+
+void LookUpPage::BuildControls() {
   lookupShape = new ZpShape(this);
   lookupShape->setObjectName(QStringLiteral("lookupShape"));
   lookupShape->setGeometry(5, 238, 110, 24);
@@ -118,6 +120,10 @@ void LookUpPage::CreateResultLists() {
 }
 
 void LookUpPage::ClearLookUpResults() {
+  if (!IsBuilt()) {
+    CreateResultLists();
+    return;
+  }
   zpMainIndexTree->clear();
   FitIndexColumn();
   QCoreApplication::processEvents();

@@ -35,17 +35,18 @@ class LookUpPage : public ZpPage, public ZpTaskClient {
   // The wait before the combo box gets the focus after a double-click.
   static int wordFocusDelayMs;
 
-  QComboBox* zpLookUpComboBox;
-  ZpShape* lookupShape;
-  QFrame* MainIndexPanel;
-  QTreeWidget* zpMainIndexTree;
-  QFrame* ResultsPanel;
-  ZpResultsMemo* zpResultsMemo;
+  QComboBox* zpLookUpComboBox = nullptr;
+  ZpShape* lookupShape = nullptr;
+  QFrame* MainIndexPanel = nullptr;
+  QTreeWidget* zpMainIndexTree = nullptr;
+  QFrame* ResultsPanel = nullptr;
+  ZpResultsMemo* zpResultsMemo = nullptr;
 
   QStringList ResultLines;
   QStringList ResultIndex;
 
  protected:
+  void BuildControls() override;
   bool eventFilter(QObject* obj, QEvent* e) override;
 
  private:

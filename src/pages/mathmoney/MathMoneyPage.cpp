@@ -12,7 +12,9 @@
 #include "shell/tasks/ZpTaskMemo.h"
 
 MathMoneyPage::MathMoneyPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("MathMoneyPanel"), QPoint(8, 136), parent) {
+    : ZpPage(form, QStringLiteral("MathMoneyPanel"), QPoint(8, 136), parent) {}
+
+void MathMoneyPage::BuildControls() {
   zpMiscellaneousMemo = new QPlainTextEdit(this);
   zpMiscellaneousMemo->setObjectName(QStringLiteral("zpMiscellaneousMemo"));
   zpMiscellaneousMemo->setReadOnly(true);
@@ -28,10 +30,10 @@ MathMoneyPage::MathMoneyPage(ZpHost* form, QWidget* parent)
   zpMiscellaneousMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   zpMiscellaneousMemo->setGeometry(145, 6, 255, 257);
 
-  m_calculator = new CalculatorGroup(form, zpMiscellaneousMemo, this);
+  m_calculator = new CalculatorGroup(m_form, zpMiscellaneousMemo, this);
   m_calculator->setGeometry(405, 0, 153, 263);
 
-  m_investments = new InvestmentsGroup(form, zpMiscellaneousMemo, this);
+  m_investments = new InvestmentsGroup(m_form, zpMiscellaneousMemo, this);
   connect(m_investments, &InvestmentsGroup::investmentEditLeft, this,
           &MathMoneyPage::ResetCalculator);
   m_investments->setGeometry(5, 0, 135, 263);
@@ -41,7 +43,13 @@ void MathMoneyPage::ResetCalculator() {
   m_calculator->ResetCalculator();
 }
 
+void MathMoneyPage::ApplyKeptState() {
+  m_investments->zpInvestmentsListBox->addItems(m_keptInvestments);
+  m_keptInvestments.clear();
+}
+
 QString MathMoneyPage::InvestmentListText() const {
+  if (!IsBuilt()) return InvestmentListText::join(m_keptInvestments);
   QStringList items;
   for (int i = 0; i < m_investments->zpInvestmentsListBox->count(); ++i)
     items << m_investments->zpInvestmentsListBox->item(i)->text();
@@ -49,6 +57,10 @@ QString MathMoneyPage::InvestmentListText() const {
 }
 
 void MathMoneyPage::SetInvestmentListText(const QString& saved) {
+  if (!IsBuilt()) {
+    m_keptInvestments = InvestmentListText::split(saved);
+    return;
+  }
   m_investments->zpInvestmentsListBox->clear();
   m_investments->zpInvestmentsListBox->addItems(InvestmentListText::split(saved));
 }

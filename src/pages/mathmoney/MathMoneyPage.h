@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+
 #include "shell/ZpPage.h"
 #include "shell/tasks/ZpTaskClient.h"
 
@@ -21,9 +23,15 @@ class MathMoneyPage : public ZpPage, public ZpTaskClient {
 
   CalculatorGroup* calculator() const { return m_calculator; }
   InvestmentsGroup* investments() const { return m_investments; }
-  QPlainTextEdit* zpMiscellaneousMemo;
+  QPlainTextEdit* zpMiscellaneousMemo = nullptr;
+
+ protected:
+  void BuildControls() override;
+  void ApplyKeptState() override;
 
  private:
-  CalculatorGroup* m_calculator;
-  InvestmentsGroup* m_investments;
+  CalculatorGroup* m_calculator = nullptr;
+  InvestmentsGroup* m_investments = nullptr;
+  // The saved list's items, until the page is built.
+  QStringList m_keptInvestments;
 };

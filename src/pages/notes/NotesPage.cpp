@@ -21,7 +21,9 @@
 #include "storage/TbfFlatFile.h"
 
 NotesPage::NotesPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("NotesPanel"), QPoint(8, 168), parent) {
+    : ZpPage(form, QStringLiteral("NotesPanel"), QPoint(8, 168), parent) {}
+
+void NotesPage::BuildControls() {
   zpNotesListPanel = new QFrame(this);
   zpNotesListPanel->setObjectName(QStringLiteral("zpNotesListPanel"));
   zpNotesListPanel->setGeometry(5, 5, 255, 232);
@@ -91,6 +93,14 @@ NotesPage::NotesPage(ZpHost* form, QWidget* parent)
   CancelNoteButtonPanel = button("CancelNoteButtonPanel", "ESC = CANCEL", 471, 87);
 }
 
+void NotesPage::ApplyKeptState() {
+  // The titles and the note shown come from one reading of the file.
+  const TbfFlatFile::ReadScope readOnce;
+  if (m_titlesKept) LoadNoteTitles();
+  if (m_selectFirstKept) SelectFirstNote();
+  if (m_showNoteKept) ShowSelectedNote();
+}
+
 NotesPage::~NotesPage() = default;
 
 // ---------------------------------------------------------------------------------------
@@ -104,8 +114,11 @@ bool NotesPage::OpenNotesFile() {
 }
 
 bool NotesPage::LoadNoteTitles() {
-  zpNotesListBox->clear();
+  if (zpNotesListBox) zpNotesListBox->clear();
   if (!NotesFile) return false;
+  // Reads never fail: before the page is built, the titles wait for it.
+  m_titlesKept = !IsBuilt();
+  if (m_titlesKept) return true;
   try {
     QStringList names;
     NotesFile->ReadRecordNames(names);
@@ -118,6 +131,10 @@ bool NotesPage::LoadNoteTitles() {
 }
 
 void NotesPage::ReloadNotes() {
+  if (!IsBuilt()) {
+    LoadNoteTitles();
+    return;
+  }
   if (editingNote()) {
     m_reloadPending = true;
     return;
@@ -150,6 +167,10 @@ void NotesPage::ReloadNotes() {
 }
 
 void NotesPage::SelectFirstNote() {
+  if (!IsBuilt()) {
+    m_selectFirstKept = true;
+    return;
+  }
   // Start-up shows the selected note itself, once.
   const QSignalBlocker block(zpNotesListBox);
   if (zpNotesListBox->count() > 0) selectRow(0);
@@ -186,6 +207,10 @@ void NotesPage::addTitle(const QString& title) {
 }
 
 void NotesPage::ShowSelectedNote() {
+  if (!IsBuilt()) {
+    m_showNoteKept = true;
+    return;
+  }
   const QString title = SelectedTitle();
   QStringList lines;
   // A record has at least one line: no lines read means no record.

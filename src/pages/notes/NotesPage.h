@@ -19,6 +19,7 @@ class NotesPage : public ZpPage {
   ~NotesPage() override;
 
   bool OpenNotesFile();
+  // Before the page is built, the titles wait for the build, as do the two steps after.
   bool LoadNoteTitles();
   void SelectFirstNote();
   void ShowSelectedNote();
@@ -42,18 +43,20 @@ class NotesPage : public ZpPage {
   QStringList Titles() const;
   QString SelectedTitle() const;
 
-  QFrame* zpNotesListPanel;
-  QListWidget* zpNotesListBox;
-  QFrame* zpNotesTextPanel;
-  ZpShape* zpNotesFrame;
-  QPlainTextEdit* zpNotesMemo;
-  ZpButtonPanel* InsertNoteButtonPanel;
-  ZpButtonPanel* EditNoteButtonPanel;
-  ZpButtonPanel* DeleteNoteButtonPanel;
-  ZpButtonPanel* SaveNoteButtonPanel;
-  ZpButtonPanel* CancelNoteButtonPanel;
+  QFrame* zpNotesListPanel = nullptr;
+  QListWidget* zpNotesListBox = nullptr;
+  QFrame* zpNotesTextPanel = nullptr;
+  ZpShape* zpNotesFrame = nullptr;
+  QPlainTextEdit* zpNotesMemo = nullptr;
+  ZpButtonPanel* InsertNoteButtonPanel = nullptr;
+  ZpButtonPanel* EditNoteButtonPanel = nullptr;
+  ZpButtonPanel* DeleteNoteButtonPanel = nullptr;
+  ZpButtonPanel* SaveNoteButtonPanel = nullptr;
+  ZpButtonPanel* CancelNoteButtonPanel = nullptr;
 
  protected:
+  void BuildControls() override;
+  void ApplyKeptState() override;
   bool eventFilter(QObject* obj, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
@@ -72,4 +75,9 @@ class NotesPage : public ZpPage {
   bool m_reloadPending = false;
   bool m_showOnCurrentRow = false;
   int m_currentRow = -1;  // as the selection model last told it
+  // Before the page is built: whether the titles are to be read, the first selected and the
+  // selected note shown.
+  bool m_titlesKept = false;
+  bool m_selectFirstKept = false;
+  bool m_showNoteKept = false;
 };

@@ -89,7 +89,9 @@ void keepEnabledColours(QWidget* w) {
 }  // namespace
 
 PlacesPage::PlacesPage(ZpHost* form, QWidget* parent)
-    : ZpPage(form, QStringLiteral("PlacesPanel"), QPoint(8, 200), parent) {
+    : ZpPage(form, QStringLiteral("PlacesPanel"), QPoint(8, 200), parent) {}
+
+void PlacesPage::BuildControls() {
   zpLocationsGroupBox = new ZpGroupBox(QStringLiteral(" Locations:"), this);
   zpLocationsGroupBox->setObjectName(QStringLiteral("zpLocationsGroupBox"));
   zpLocationsGroupBox->setGeometry(5, 0, 139, 155);
@@ -143,7 +145,15 @@ PlacesPage::PlacesPage(ZpHost* form, QWidget* parent)
           [this](QTreeWidgetItem* node) { keepCurrentInView(GlobalInfoTreeView, node); });
 }
 
+void PlacesPage::ApplyKeptState() {
+  if (m_countryTreeKept) BuildCountryTree();
+}
+
 void PlacesPage::BuildCountryTree() {
+  if (!IsBuilt()) {
+    m_countryTreeKept = true;
+    return;
+  }
   LocationsTreeView->clear();
   QTreeWidgetItem* unitedStates = nullptr;
   for (const QString& country : ZpCountries::names()) {
@@ -173,6 +183,7 @@ void PlacesPage::LocationsTreeViewCollapsed(QTreeWidgetItem* node) {
 }
 
 void PlacesPage::CollapseAll() {
+  if (!IsBuilt()) return;
   // collapseAll() reports no single node, so the cities go here.
   for (int i = 0; i < LocationsTreeView->topLevelItemCount(); ++i) {
     QTreeWidgetItem* top = LocationsTreeView->topLevelItem(i);

@@ -36,16 +36,18 @@ class PlacesPage : public ZpPage, public ZpTaskClient {
   ZpTaskInput TaskInput() const override;
   void ShowTaskResult(const ZpTaskResult& result) override;
 
-  QGroupBox* zpLocationsGroupBox;
-  QTreeWidget* LocationsTreeView;
-  QGroupBox* zpOtherInfoGroupBox;
-  QTreeWidget* GlobalInfoTreeView;
-  QWidget* FramePanel;
-  QWidget* ExpandButtonPanel;
-  QLabel* zpPlacesButtonImage;
-  QPlainTextEdit* zpPlacesMemo;
+  QGroupBox* zpLocationsGroupBox = nullptr;
+  QTreeWidget* LocationsTreeView = nullptr;
+  QGroupBox* zpOtherInfoGroupBox = nullptr;
+  QTreeWidget* GlobalInfoTreeView = nullptr;
+  QWidget* FramePanel = nullptr;
+  QWidget* ExpandButtonPanel = nullptr;
+  QLabel* zpPlacesButtonImage = nullptr;
+  QPlainTextEdit* zpPlacesMemo = nullptr;
 
  protected:
+  void BuildControls() override;
+  void ApplyKeptState() override;
   bool eventFilter(QObject* obj, QEvent* e) override;
 
  private:
@@ -53,4 +55,6 @@ class PlacesPage : public ZpPage, public ZpTaskClient {
   void NarrowToCity(const QString& key);
   void zpPlacesMemoEnter();
   void zpPlacesMemoExit();
+
+  bool m_countryTreeKept = false;
 };

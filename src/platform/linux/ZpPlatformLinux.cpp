@@ -1,4 +1,5 @@
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,6 +93,57 @@ QString settingsLocation() {
 
 bool settingsKeyExists() {
   return QFileInfo::exists(settingsLocation());
+}
+
+bool WriteSettingInPlace(const QString& name, int value) {
+  const QString path = settingsLocation();
+  // Another program writing the key holds QSettings' lock file while it merges its values.
+  if (QFileInfo::exists(path + QStringLiteral(".lock"))) return false;
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QByteArray text = in.readAll();
+  in.close();
+  // The value's one line in the top level ([General]), as QSettings writes it.
+  const QByteArray key = name.toUtf8();
+  bool topLevel = true;
+  qsizetype found = -1, foundEnd = -1;
+  for (qsizetype start = 0; start < text.size();) {
+    qsizetype end = text.indexOf('\n', start);
+    if (end < 0) end = text.size();
+    const QByteArray line = text.mid(start, end - start).trimmed();
+    if (line.startsWith('[')) {
+      topLevel = line == "[General]";
+    } else if (topLevel && line.indexOf('=') > 0 && line.left(line.indexOf('=')).trimmed() == key) {
+      if (found >= 0) return false;
+      found = start;
+      foundEnd = text.at(end - 1) == '\r' ? end - 1 : end;
+    }
+    start = end + 1;
+  }
+  if (found < 0) return false;
+  const QByteArray line = key + '=' + QByteArray::number(value);
+  if (text.mid(found, foundEnd - found) == line) return true;
+  const QDateTime before = QFileInfo(path).lastModified();
+  bool written = false;
+  if (foundEnd - found == line.size()) {
+    // A value of as many digits is written over the old one: the file is never shorter or
+    // half written, and a mark that only tells that the program runs need not wait for the
+    // disk.
+    QFile over(path);
+    written = over.open(QIODevice::ReadWrite) && over.seek(found) &&
+              over.write(line) == line.size() && over.flush();
+  }
+  if (!written) {
+    text.replace(found, foundEnd - found, line);
+    QSaveFile out(path);
+    written = out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+  }
+  // QSettings knows a file changed by its size and time: written within the clock tick of the
+  // write before, it must still look changed to the keys of this process.
+  QFile changed(path);
+  if (written && QFileInfo(path).lastModified() == before && changed.open(QIODevice::ReadWrite))
+    changed.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+  return written;
 }
 
 std::unique_ptr<QSettings> openSettingsKey() {

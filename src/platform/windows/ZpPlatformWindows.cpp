@@ -20,6 +20,10 @@ bool settingsKeyExists() {
   return parent.childGroups().contains(QStringLiteral("Zorvik Pad"), Qt::CaseInsensitive);
 }
 
+bool WriteSettingInPlace(const QString&, int) {
+  return false;  // the registry forces nothing twice: the key writes it
+}
+
 std::unique_ptr<QSettings> openSettingsKey() {
   if (!settingsKeyExists()) return nullptr;
   return std::make_unique<QSettings>(QString::fromLatin1(kKey), QSettings::NativeFormat);
