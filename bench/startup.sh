@@ -49,14 +49,11 @@ for prog in "$build/zorvikpad" "$build/tools/setup/zp-setup" "$launch" "$minimal
   [ -x "$prog" ] || { echo "not built: $prog" >&2; exit 1; }
 done
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work" "${runtime:-}"
-}
-trap cleanup EXIT
+# shellcheck source=../scripts/lib/xsession.sh
+source "$root/scripts/lib/xsession.sh"
+# The runtime folder made below goes too.
+zp_remove_runtime() { rm -rf "${runtime:-}"; }
+trap 'zp_remove_runtime; cleanup' EXIT
 
 if [ "$extra_fonts" -gt 0 ]; then
   # Links to one installed font under other names: fontconfig lists each as a font.
@@ -77,15 +74,8 @@ EOF
 fi
 fonts="$(fc-list | wc -l)"
 
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export QT_QPA_PLATFORM=xcb
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xwininfo -root -tree | grep -q '"panel"' && break; sleep 0.1; done
+start_display
+start_tray_host top
 
 # The runtime folder of a desktop session is in memory (tmpfs), as /dev/shm is.
 runtime="$(mktemp -d -p /dev/shm zp-bench-XXXXXX 2>/dev/null || mktemp -d -p "$work")"

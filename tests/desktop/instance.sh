@@ -5,8 +5,8 @@
 # $XDG_RUNTIME_DIR; one left behind by a killed copy does not stop the next start.
 set -uo pipefail
 build="${ZP_BINARY_DIR:?}"
-# shellcheck source=../common/xsession.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../common/xsession.sh"
+# shellcheck source=../../scripts/lib/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
 report() { ls -la "$work/run"; }
 
 home="$work/home"

@@ -9,8 +9,8 @@ for tool in Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-# shellcheck source=../common/xsession.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../common/xsession.sh"
+# shellcheck source=../../scripts/lib/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
 report() { xwininfo -root -tree 2>&1 | grep -iE 'zorvik|zpw'; }
 
 start_display

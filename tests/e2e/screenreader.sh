@@ -16,8 +16,8 @@ if [ -z "${ZP_OWN_SESSION_BUS:-}" ]; then
   ZP_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
 fi
 
-# shellcheck source=../common/xsession.sh
-source "$here/../common/xsession.sh"
+# shellcheck source=../../scripts/lib/xsession.sh
+source "$here/../../scripts/lib/xsession.sh"
 start_display
 
 "$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &

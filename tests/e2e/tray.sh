@@ -16,8 +16,8 @@ for tool in Xvfb trayer openbox xdotool xwininfo xprop import compare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-# shellcheck source=../common/xsession.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../common/xsession.sh"
+# shellcheck source=../../scripts/lib/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
 mode=""
 report() {
   echo "--- windows"

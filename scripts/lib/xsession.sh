@@ -1,12 +1,12 @@
-# Sourced by the tests that run the real program: a work folder removed at the end,
+# Sourced by the scripts that run the real program (tests, benchmarks): a work folder removed at the end,
 # processes started into $pids and ended at the end (last first), fail (after the test's own
-# `report`, when it has one; with the run's $mode when set), until_ok, and start_display, an
-# X server of the test's own.
+# `report`, when it has one; with the run's $mode when set), until_ok, start_display, an X
+# server of the script's own, and start_tray_host.
 work="$(mktemp -d)"
 pids=()
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,3 +39,10 @@ start_display() {
 }
 # The program's main window ("zpw"), by X id.
 main_window() { xwininfo -root -tree | awk '/"zpw": \("zorvikpad" /{print $1; exit}'; }
+# Starts trayer as the tray host at the edge $1 (default bottom) and waits for its panel.
+start_tray_host() {
+  trayer --edge "${1:-bottom}" --align right --widthtype request --height 24 --SetDockType true \
+    >"$work/trayer.log" 2>&1 &
+  pids+=($!)
+  until_ok 300 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
+}
