@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or $ZP_BUILD_DIR), with $ZP_JOBS jobs
-# (default: every core). A build folder configured before keeps its build type.
+# (default: every core), of build type $ZP_BUILD_TYPE (default RelWithDebInfo). A build folder
+# configured before keeps its build type.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZP_BUILD_DIR:-$root/build}"
 if [ -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" >/dev/null
 else
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZP_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 fi
 cmake --build "$build" -j"${ZP_JOBS:-$(nproc)}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the checkout into dist/ and checks it with lintian.
 # Installs what is missing first (the build dependencies are in scripts/packages.d/).
-# ZP_JOBS sets the build jobs (default: every core).
+# ZP_JOBS sets the build jobs (default: every core); ZP_DEB_DEBUG_INFO=0 builds without debug
+# information (quicker, for a package that is only checked and thrown away).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/install.sh"
@@ -15,7 +16,9 @@ mkdir -p "$src"
 (cd "$root" && git ls-files -z --cached --others --exclude-standard |
   xargs -0 -I{} find {} -maxdepth 0 -type f -print0 2>/dev/null |
   tar --null -T - -cf -) | tar -xf - -C "$src"
-(cd "$src" && DEB_BUILD_OPTIONS="parallel=${ZP_JOBS:-$(nproc)}" \
+maint=()
+[ "${ZP_DEB_DEBUG_INFO:-1}" = 0 ] && maint=(DEB_CFLAGS_MAINT_APPEND=-g0 DEB_CXXFLAGS_MAINT_APPEND=-g0)
+(cd "$src" && env "${maint[@]}" DEB_BUILD_OPTIONS="parallel=${ZP_JOBS:-$(nproc)}" \
   dpkg-buildpackage -us -uc -b --no-sign >"$work/build.log" 2>&1) || {
   tail -n 40 "$work/build.log"
   echo "package: dpkg-buildpackage failed (log above)" >&2
