@@ -2,7 +2,9 @@
 # One running copy per settings file: an unset XDG_CONFIG_HOME, "~/.config" and "~/.config/"
 # name the same file, so the second and third start only ask the first to show its window
 # and end; another settings folder runs a copy of its own. The socket lies in
-# $XDG_RUNTIME_DIR; one left behind by a killed copy does not stop the next start.
+# $XDG_RUNTIME_DIR; one left behind by a killed copy does not stop the next start. Without
+# XDG_RUNTIME_DIR it lies in a folder of the user's own in the temporary folder (mode 0700),
+# and a folder of that name that others may enter is not used.
 set -uo pipefail
 build="${ZP_BINARY_DIR:?}"
 # shellcheck source=../../scripts/lib/xsession.sh
@@ -64,5 +66,27 @@ until_ok 50 stopped "$first" || fail "the first copy did not die"
 sleep 0.3
 [ "$(sockets)" -ge 1 ] || fail "no stale socket to recover from"
 runs "$home/.config"
+asks -
+
+# No session folder.
+tmp="$work/tmp"
+own="$tmp/zorvikpad-$(id -u)"
+mkdir -p "$tmp"
+export TMPDIR="$tmp"
+unset XDG_RUNTIME_DIR
+own_socket() { [ -n "$(find "$own" -maxdepth 1 -type s -name 'zorvikpad-*' 2>/dev/null)" ]; }
+start -
+main=$zp
+until_ok 100 own_socket || fail "without XDG_RUNTIME_DIR the socket is not in $own"
+[ "$(stat -c %a "$own")" = 700 ] || fail "$own has mode $(stat -c %a "$own")"
+asks "$home/.config"
+kill "$main"
+until_ok 50 stopped "$main" || fail "the copy did not end"
+rm -rf "$own"
+mkdir -m 777 "$own"
+start -
+config_socket() { [ -n "$(find "$home/.config/Brightfen" -maxdepth 1 -type s -name 'zorvikpad-*')" ]; }
+until_ok 100 config_socket || fail "an open $own was used: $(ls -la "$own")"
+own_socket && fail "a socket was made in the open folder $own"
 asks -
 echo "PASS"

@@ -6,12 +6,30 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/ZpPlatform.h"
 
 namespace {
 QSettings* newKey() {
   return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brightfen"),
                        QStringLiteral("Zorvik Pad"));
+}
+
+// <temp>/zorvikpad-<uid>, made if missing; only a real folder (not a link) owned by this
+// user that nobody else may enter is used, otherwise "".
+QString privateTempFolder() {
+  const QByteArray path = QFile::encodeName(QDir::tempPath() +
+                                            QStringLiteral("/zorvikpad-%1").arg(getuid()));
+  if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return QString();
+  struct stat st;
+  if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
+      (st.st_mode & 077) != 0)
+    return QString();
+  return QFile::decodeName(path);
 }
 
 QString autostartPath(const QString& name) {
@@ -202,14 +220,21 @@ QString InstanceServerName() {
                                QCryptographicHash::Sha1)
           .toHex()
           .left(16);
+  const QString socket = QStringLiteral("zorvikpad-") + QString::fromLatin1(hash);
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   const QFileInfo runtimeDir(runtime);
   if (!runtime.isEmpty() && runtimeDir.isAbsolute() && runtimeDir.isDir() &&
       runtimeDir.isWritable())
-    return QDir(runtime).filePath(QStringLiteral("zorvikpad-") + QString::fromLatin1(hash));
-  // QLocalServer puts a bare name into the temporary folder, shared by every user.
-  return QStringLiteral("zorvikpad-%1-%2")
-      .arg(qEnvironmentVariable("USER"), QString::fromLatin1(hash));
+    return QDir(runtime).filePath(socket);
+  // No session folder: a folder of this user's own in the temporary folder. A socket put
+  // straight into the shared temporary folder under a name anyone can work out could be made
+  // first by another user, and every start would then hand its "show" to that user's program
+  // and end.
+  const QString own = privateTempFolder();
+  if (!own.isEmpty()) return QDir(own).filePath(socket);
+  const QString config = QFileInfo(settingsLocation()).absolutePath();
+  if (QDir().mkpath(config)) return QDir(config).filePath(socket);
+  return QStringLiteral("zorvikpad-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash));
 }
 
 }  // namespace ZpPlatform
