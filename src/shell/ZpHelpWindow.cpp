@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QUrl>
 
 #include "shell/ZpButtonPanel.h"
@@ -69,6 +70,15 @@ QString ZpHelpWindow::lastTopic() {
 void ZpHelpWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     close();
+    return;
+  }
+  // A read-only browser takes Home and End but not Ctrl+Home and Ctrl+End, which readers of
+  // a page expect as well.
+  if (e->modifiers() == Qt::ControlModifier &&
+      (e->key() == Qt::Key_Home || e->key() == Qt::Key_End)) {
+    verticalScrollBar()->triggerAction(e->key() == Qt::Key_Home
+                                           ? QAbstractSlider::SliderToMinimum
+                                           : QAbstractSlider::SliderToMaximum);
     return;
   }
   QTextBrowser::keyPressEvent(e);

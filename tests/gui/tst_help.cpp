@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QFile>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "ZpTestEnv.h"
@@ -120,6 +121,33 @@ class TestHelp : public QObject {
     form.LookUpItemClick();
     form.RunPanelCommand(form.HelpButtonPanel);
     QCOMPARE(ZpHelpWindow::lastTopic(), QStringLiteral("LookUp.html"));
+  }
+
+  // The help text scrolls by the keys readers of a page use.
+  void keysScrollTheHelpText_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("toEnd");
+    QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier) << true;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << true;
+    QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier) << false;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << false;
+  }
+  void keysScrollTheHelpText() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, toEnd);
+    ZpHelpWindow window(nullptr);
+    window.setSource(QUrl(QStringLiteral("qrc:/help/OverView.html")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollBar* bar = window.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(toEnd ? 0 : bar->maximum());
+    QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(bar->value(), toEnd ? bar->maximum() : 0);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
   }
 
   void withoutAFocusedControlHelpReportsAnError() {
