@@ -107,6 +107,14 @@ void TestContactsImport::firstEntryWinsForEqualNames() {
   QCOMPARE(ContactsImport::numbersAt(entries, 0), first);
   QCOMPARE(ContactsImport::numbersAt(entries, 1), QStringList{"Work:  2222222"});
   QCOMPARE(ContactsImport::numbersAt(entries, 2), QStringList());
+
+  // A name holding an "=" of its own stays whole, and its numbers are only numbers.
+  const QStringList withEq = ContactsImport::entriesOf(u"Smith=Jones,Ann,,,,,2222222,,,,=3\n");
+  QCOMPARE(withEq.size(), 1);
+  QCOMPARE(ContactsImport::nameOf(withEq[0]), QStringLiteral("Smith=Jones, Ann"));
+  const QStringList numbers{"Work:  2222222", "Cell:    =3"};
+  QCOMPARE(ContactsImport::numbersAt(withEq, 0), numbers);
+  QCOMPARE(ContactsImport::numbersOf(withEq, "smith=jones, ann"), numbers);
 }
 
 void TestContactsImport::lineEndsEncodingAndEmptyLines() {

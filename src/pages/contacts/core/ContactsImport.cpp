@@ -125,8 +125,23 @@ void ContactsImport::sortEntries(QStringList& entries) {
   ZpCaselessOrder::sort(entries);
 }
 
+// Where the numbers text begins: at the first "=" that a number's label follows. A name may
+// hold an "=" of its own ("Smith=Jones, Ann"), and the first "=" would then cut it short and
+// show the rest of the name among the numbers; -1 when there are no numbers.
+static qsizetype separatorOf(QStringView entry) {
+  static const QString labels[] = {QStringLiteral("Work:  "), QStringLiteral("Home: "),
+                                   QStringLiteral("Cell:    ")};
+  for (qsizetype eq = entry.indexOf(QLatin1Char('=')); eq >= 0;
+       eq = entry.indexOf(QLatin1Char('='), eq + 1)) {
+    const QStringView rest = entry.mid(eq + 1);
+    for (const QString& label : labels)
+      if (rest.startsWith(label)) return eq;
+  }
+  return entry.indexOf(QLatin1Char('='));
+}
+
 QString ContactsImport::nameOf(const QString& entry) {
-  const qsizetype eq = entry.indexOf(QLatin1Char('='));
+  const qsizetype eq = separatorOf(entry);
   return eq < 0 ? entry : entry.left(eq);
 }
 
@@ -146,13 +161,13 @@ QVector<qsizetype> ContactsImport::firstOfEqualNames(const QStringList& names) {
 QStringList ContactsImport::numbersAt(const QStringList& entries, qsizetype index) {
   if (index < 0 || index >= entries.size()) return {};
   const QString& e = entries[index];
-  const qsizetype eq = e.indexOf(QLatin1Char('='));
+  const qsizetype eq = separatorOf(e);
   return eq < 0 ? QStringList() : e.mid(eq + 1).split(kComma);
 }
 
 QStringList ContactsImport::numbersOf(const QStringList& entries, const QString& name) {
   for (qsizetype i = 0; i < entries.size(); ++i) {
-    const qsizetype eq = entries[i].indexOf(QLatin1Char('='));
+    const qsizetype eq = separatorOf(entries[i]);
     const QStringView entryName = QStringView(entries[i]).left(eq < 0 ? entries[i].size() : eq);
     if (entryName.compare(name, Qt::CaseInsensitive) == 0) return numbersAt(entries, i);
   }

@@ -24,7 +24,8 @@ class ContactsImport {
   static QStringList readFile(const QString& path);
   // Sorts entries case-insensitively in the system's order, keeping equal entries.
   static void sortEntries(QStringList& entries);
-  // The text before the first "=".
+  // The text before the "=" that begins the numbers text (the first "=" a number's label
+  // follows, so that a name may hold an "=" of its own).
   static QString nameOf(const QString& entry);
   // The numbers of the first entry whose name equals name without regard to letter case,
   // one per line.
