@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTreeWidget>
@@ -555,6 +556,13 @@ void TZPMainForm::PlaceByDefault() {
   m_defaultPoint = QPoint(DialogLeft, DialogTop);
 }
 
+// Whether the screens show the whole window at this place.
+bool TZPMainForm::ShownWhole(QPoint place) const {
+  QRegion shown;
+  for (const QScreen* screen : QGuiApplication::screens()) shown += screen->geometry();
+  return QRegion(QRect(place, size())).subtracted(shown).isEmpty();
+}
+
 void TZPMainForm::SaveSettings() {
   std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
   if (!key) {
@@ -605,7 +613,13 @@ void TZPMainForm::showEvent(QShowEvent* e) {
 void TZPMainForm::FormShow() {
   // The tray icon's place is known only once the tray host has docked it: until the window
   // has been placed elsewhere, the default place follows it, so the window never covers it.
-  if (AtDefaultPlace()) PlaceByDefault();
+  // A place saved under another screen set-up (a monitor unplugged, a lower resolution, a
+  // larger scale) can leave the window partly off the screens, its panels out of reach, or
+  // over the tray icon: the window then takes its default place on the screen as it is now.
+  if (AtDefaultPlace() || !ShownWhole(QPoint(DialogLeft, DialogTop))) {
+    m_defaultPlace = true;
+    PlaceByDefault();
+  }
   move(DialogLeft, DialogTop);
   raise();
   // A form open over the window keeps the keyboard (ShowAndFocus brings it forward).

@@ -109,6 +109,7 @@ class TZPMainForm : public QWidget, public ZpHost {
   void LoadSettings();
   void PlaceByDefault();
   bool AtDefaultPlace() const;
+  bool ShownWhole(QPoint place) const;
   void SaveSettings();
 
   QColor CurrentBackground() const override { return m_background; }

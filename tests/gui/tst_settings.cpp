@@ -48,6 +48,8 @@ class TestSettings : public QObject {
   void investmentText();
   void defaultPosition_data();
   void defaultPosition();
+  void aPlaceOffTheScreenGivesWayToTheDefault_data();
+  void aPlaceOffTheScreenGivesWayToTheDefault();
   void taskBarTopKeepsClearOfTheTrayIcon_data();
   void taskBarTopKeepsClearOfTheTrayIcon();
   void absentValuesReadAsZero();
@@ -237,6 +239,46 @@ void TestSettings::defaultPosition() {
                                     : QPoint(left, top);
   QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), expected);
   QCOMPARE(form.pos(), expected);
+}
+
+// A place saved under another screen set-up, which the screens do not show whole, gives way
+// to the default place when the window shows, and that place is what Exit saves.
+void TestSettings::aPlaceOffTheScreenGivesWayToTheDefault_data() {
+  QTest::addColumn<QPoint>("saved");  // from the screen's bottom right corner when negative
+  QTest::addColumn<bool>("kept");
+  QTest::newRow("whole on the screen") << QPoint(40, 30) << true;
+  QTest::newRow("at the bottom right corner") << QPoint(-617, -312) << true;
+  QTest::newRow("bottom edge below") << QPoint(40, -100) << false;
+  QTest::newRow("right edge beyond") << QPoint(-200, 30) << false;
+  QTest::newRow("wholly beyond") << QPoint(5000, 5000) << false;
+  QTest::newRow("above and left") << QPoint(-5000, -5000) << false;
+}
+
+void TestSettings::aPlaceOffTheScreenGivesWayToTheDefault() {
+  QFETCH(QPoint, saved);
+  QFETCH(bool, kept);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect g = screen->geometry();
+  QPoint place = saved;
+  if (saved.x() < 0 && saved.x() > -1000) place.rx() += g.right() + 1;
+  if (saved.y() < 0 && saved.y() > -1000) place.ry() += g.bottom() + 1;
+  const QPoint expected =
+      kept ? place
+           : QPoint(g.width() - 617, screen->availableGeometry().bottom() + 1 - 312);
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DialogLeft"), place.x());
+  env.setSetting(QStringLiteral("DialogTop"), place.y());
+  {
+    TZPMainForm form(TZPMainForm::Options{{}, false});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.pos(), expected);
+    form.hide();
+    form.SaveSettings();
+  }
+  QCOMPARE(QPoint(env.setting(QStringLiteral("DialogLeft")).toInt(),
+                  env.setting(QStringLiteral("DialogTop")).toInt()),
+           expected);
 }
 
 // Without a window manager a tray host reserves no screen area; the default place must
