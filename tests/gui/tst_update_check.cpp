@@ -111,12 +111,12 @@ class TestUpdateCheck : public QObject {
     TZPMainForm form(TZPMainForm::Options{{}, false});
     QVERIFY(!form.ShowUpDateReminder);
     ZpModalStandIn::clear();
-    form.DialogLeft = 4321;  // saved only by a save
+    form.DialogLeft = 43;  // saved only by a save (a place on the screen, kept when it shows)
 
     tickIntoDay(form, 1);
     QCOMPARE(m_server->requests(), 1);
     QVERIFY(ZpModalStandIn::recorded().isEmpty());
-    QCOMPARE(m_env->setting(QStringLiteral("DialogLeft")).toInt(), 4321);
+    QCOMPARE(m_env->setting(QStringLiteral("DialogLeft")).toInt(), 43);
   }
 
   void failedFetchIsReportedAndSettingsSaved_data() {
