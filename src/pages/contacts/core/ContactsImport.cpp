@@ -9,6 +9,8 @@
 namespace {
 const QChar kQuote = QLatin1Char('"');
 const QChar kComma = QLatin1Char(',');
+// The labels of the numbers text, in their order.
+const QLatin1String kWork("Work:  "), kHome("Home: "), kCell("Cell:    ");
 
 QStringList plainFields(QStringView line, int maxFields) {
   QStringList out;
@@ -88,9 +90,9 @@ QString ContactsImport::entryOf(QStringView line) {
   const QString work = field(6), home = field(7), cell = field(10);
   if (work.isEmpty() && home.isEmpty() && cell.isEmpty()) return QString();
   QStringList numbers;
-  if (!work.isEmpty()) numbers << QStringLiteral("Work:  ") + formatNumber(work);
-  if (!home.isEmpty()) numbers << QStringLiteral("Home: ") + formatNumber(home);
-  if (!cell.isEmpty()) numbers << QStringLiteral("Cell:    ") + formatNumber(cell);
+  if (!work.isEmpty()) numbers << kWork + formatNumber(work);
+  if (!home.isEmpty()) numbers << kHome + formatNumber(home);
+  if (!cell.isEmpty()) numbers << kCell + formatNumber(cell);
   return name + QLatin1Char('=') + numbers.join(kComma);
 }
 
@@ -129,12 +131,10 @@ void ContactsImport::sortEntries(QStringList& entries) {
 // hold an "=" of its own ("Smith=Jones, Ann"), and the first "=" would then cut it short and
 // show the rest of the name among the numbers; -1 when there are no numbers.
 static qsizetype separatorOf(QStringView entry) {
-  static const QString labels[] = {QStringLiteral("Work:  "), QStringLiteral("Home: "),
-                                   QStringLiteral("Cell:    ")};
   for (qsizetype eq = entry.indexOf(QLatin1Char('=')); eq >= 0;
        eq = entry.indexOf(QLatin1Char('='), eq + 1)) {
     const QStringView rest = entry.mid(eq + 1);
-    for (const QString& label : labels)
+    for (QLatin1String label : {kWork, kHome, kCell})
       if (rest.startsWith(label)) return eq;
   }
   return entry.indexOf(QLatin1Char('='));
