@@ -7,15 +7,23 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/install.sh"
 # dpkg-buildpackage writes next to the source folder: build from a copy in a folder of our
-# own, made of the checkout's files (tracked and new, not ignored ones such as build/).
+# own, made of the checkout's files less those .gitignore names (build/, dist/, ...) and git's
+# own. No git is needed, so a source tree without .git (a release tarball) packages the same.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
 src="$work/zorvikpad-$version"
 mkdir -p "$src"
-(cd "$root" && git ls-files -z --cached --others --exclude-standard |
-  xargs -0 -I{} find {} -maxdepth 0 -type f -print0 2>/dev/null |
-  tar --null -T - -cf -) | tar -xf - -C "$src"
+excludes=(--exclude-vcs)
+while IFS= read -r pattern; do
+  pattern="${pattern%/}"
+  case "$pattern" in
+    "" | "#"*) ;;
+    /*) excludes+=(--anchored --exclude=".$pattern") ;;
+    *) excludes+=(--no-anchored --exclude="$pattern") ;;
+  esac
+done <"$root/.gitignore"
+tar -C "$root" "${excludes[@]}" -cf - . | tar -xf - -C "$src"
 maint=()
 [ "${ZP_DEB_DEBUG_INFO:-1}" = 0 ] && maint=(DEB_CFLAGS_MAINT_APPEND=-g0 DEB_CXXFLAGS_MAINT_APPEND=-g0)
 (cd "$src" && env "${maint[@]}" DEB_BUILD_OPTIONS="parallel=${ZP_JOBS:-$(nproc)}" \
