@@ -22,6 +22,8 @@ QByteArray fetch(const QUrl& url, int timeoutMs, qint64 maxBytes, QString* error
     *error = QStringLiteral("response too large");
   else if (r.timedOut || r.error == QNetworkReply::OperationCanceledError)
     *error = QStringLiteral("timed out");
+  else if (r.status != 0 && (r.status < 200 || r.status > 299))
+    *error = QStringLiteral("HTTP status %1").arg(r.status);
   else if (r.error != QNetworkReply::NoError)
     *error = r.errorText;
   else if (r.status < 200 || r.status > 299)
