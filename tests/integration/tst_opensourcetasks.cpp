@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -151,6 +152,35 @@ class OpenSourceTasksTest : public QObject {
       if (round > 0) QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
     }
     ZpSoapTransport::setTransferTimeout(30000);
+  }
+
+  // "local" and "open" never ask the services, however long they would keep the user waiting.
+  void theOtherSourceOnly() {
+    for (const char* name : {"ZipServiceUrl", "StockServiceUrl", "CongressWsdlUrl"})
+      m_env->setSetting(QLatin1String(name), m_silent.url(QLatin1Char('/') + QLatin1String(name)));
+    m_env->setSetting(QStringLiteral("CitiesSource"), QStringLiteral("local"));
+    m_env->setSetting(QStringLiteral("MembersSource"), QStringLiteral("Open"));
+    m_env->setSetting(QStringLiteral("QuotesSource"), QStringLiteral(" open "));
+    delete m_form;
+    m_form = new TZPMainForm(TZPMainForm::Options{{}, false});
+    m_silent.requests.clear();
+    m_form->PlacesItemClick();
+    PlacesPage* places = m_form->placesPage();
+    QTreeWidget* tree = places->LocationsTreeView;
+    QTreeWidgetItem* alaska =
+        tree->findItems(QStringLiteral("ALASKA"), Qt::MatchRecursive).value(0);
+    tree->setCurrentItem(alaska);
+    places->LookUpLocation();
+    QVERIFY(alaska->childCount() > 10);
+    places->LookUpLocation();
+    QCOMPARE(places->zpPlacesMemo->document()->findBlockByNumber(2).text(),
+             QStringLiteral("  Nora North  [At-Large District]  Independent"));
+    MathMoneyPage* money = m_form->mathMoneyPage();
+    money->SetInvestmentListText(QStringLiteral("IBM.US"));
+    money->investments()->RequestQuotes();
+    QCOMPARE(money->zpMiscellaneousMemo->toPlainText(),
+             QStringLiteral("IBM.US\t223.75\t12/23/2026\t10:00pm\t"));
+    QCOMPARE(m_silent.requests.size(), 0);
   }
 
  private:
