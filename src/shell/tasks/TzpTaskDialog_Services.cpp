@@ -243,6 +243,7 @@ void TzpTaskDialog::AddOpenQuoteLines(const QStringList& symbols, ZpTaskClient* 
   const QString url = m_host->SettingValue(QStringLiteral("QuotesUrl"));
   QString failure;  // once the source failed, the other symbols show their kept quotes only
   for (const QString& symbol : symbols) {
+    if (symbol.isEmpty()) continue;  // nothing to ask an open source for
     const ZpCachedSource::Outcome quote =
         failure.isEmpty() ? ZpQuotesSource::obtain(url, symbol, m_host->DataDir, ZpClock::today())
                           : ZpQuotesSource::kept(symbol, m_host->DataDir);
