@@ -18,6 +18,14 @@ const ZpDefaults::Value kValues[] = {
     // or "auto" (the service first, the reference rates when it fails).
     {"CurrencySource", "auto"},
     {"ReferenceRatesUrl", "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"},
+    // The same for a state's cities ("local": the ZIP-code list the program carries), its
+    // House members ("open": the current-legislators data set, fetched at most once a week)
+    // and share quotes ("open": a CSV quote source; {symbol} stands for the symbol).
+    {"CitiesSource", "auto"},
+    {"MembersSource", "auto"},
+    {"MembersUrl", "https://theunitedstates.io/congress-legislators/legislators-current.json"},
+    {"QuotesSource", "auto"},
+    {"QuotesUrl", "https://stooq.com/q/l/?s={symbol}.us&f=sd2t2ohlcvn&h&e=csv"},
 };
 }  // namespace
 

@@ -11,7 +11,7 @@ struct Value {
 };
 // DictServer, CurrencyServiceUrl, ZipServiceUrl, StockServiceUrl, CongressWsdlUrl,
 // ServiceNamespace, CongressNamespace, UpdateUrl, BackupDays, CurrencySource,
-// ReferenceRatesUrl.
+// ReferenceRatesUrl, CitiesSource, MembersSource, MembersUrl, QuotesSource, QuotesUrl.
 QStringList names();
 QString value(const QString& name);
 }  // namespace ZpDefaults

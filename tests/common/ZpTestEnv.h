@@ -13,6 +13,8 @@
 class ZpTestEnv {
  public:
   static constexpr const char* kNoReferenceRates = "http://127.0.0.1:1/eurofxref-daily.xml";
+  static constexpr const char* kNoMembers = "http://127.0.0.1:1/legislators-current.json";
+  static constexpr const char* kNoQuotes = "http://127.0.0.1:1/q/l/?s={symbol}";
 
   // createKey: write the settings key as the setup tool does.
   explicit ZpTestEnv(bool createKey = true) {
@@ -27,10 +29,12 @@ class ZpTestEnv {
     ZpModalStandIn::clear();
     // The offscreen display has no tray host; the tests stand for a desktop with one.
     ZpPlatform::SetTrayHostForTests(true);
-    // The reference rates' default address is on the internet; no test reaches it.
+    // The open sources' default addresses are on the internet; no test reaches them.
     if (createKey)
-      ZpSettingsDefaults::fillKey(dataDir(), {{QStringLiteral("ReferenceRatesUrl"),
-                                               QString::fromLatin1(kNoReferenceRates)}});
+      ZpSettingsDefaults::fillKey(
+          dataDir(), {{QStringLiteral("ReferenceRatesUrl"), QString::fromLatin1(kNoReferenceRates)},
+                      {QStringLiteral("MembersUrl"), QString::fromLatin1(kNoMembers)},
+                      {QStringLiteral("QuotesUrl"), QString::fromLatin1(kNoQuotes)}});
   }
 
   QString root() const { return m_root.path(); }

@@ -286,7 +286,9 @@ void MoneyGroupsTest::addingSymbols() {
   m_form->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(m_form));
   QTRY_VERIFY(edit->hasFocus());
-  QCOMPARE(m_form->StatusText(), QStringLiteral("Error: Web Service Unavailable."));
+  // Neither the service nor the open quote source answers; the status line names the last.
+  QCOMPARE(m_form->StatusText(),
+           QStringLiteral("Error: Quote Source Unavailable (127.0.0.1: Connection refused)."));
   // With an empty list nothing happens.
   list->clear();
   ClearTaskRequest();

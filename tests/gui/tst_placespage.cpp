@@ -192,7 +192,9 @@ void PlacesPageTest::collapseRules() {
   QTest::keyClick(tree, Qt::Key_Return);
   QCOMPARE(TaskRequest.Command, QStringLiteral("CongressMembers"));
   QCOMPARE(TaskRequest.Target.data(), m_page->zpPlacesMemo);
-  QCOMPARE(m_form->StatusText(), QStringLiteral("Error: Web Service Unavailable."));
+  // Neither the service nor the open data set answers; the status line names the last one.
+  QCOMPARE(m_form->StatusText(),
+           QStringLiteral("Error: House Members Unavailable (127.0.0.1: Connection refused)."));
   // Leaving the page drops every list of cities.
   m_form->NotesItemClick();
   QCOMPARE(utah->childCount(), 0);

@@ -13,6 +13,7 @@
 #include "common/TaskRequest.h"
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
+#include "net/ZpBackOff.h"
 #include "net/soap/ZpSoapTransport.h"
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/FromToPage.h"
@@ -163,6 +164,9 @@ void ServiceTasksTest::initTestCase() {
   m_env->setSetting(QStringLiteral("ServiceNamespace"), kNs);
   m_env->setSetting(QStringLiteral("CongressNamespace"), kCongressNs);
   m_env->setSetting(QStringLiteral("ReferenceRatesUrl"), m_server->url("/eurofxref-daily.xml"));
+  // The service paths; tst_opensources has the open sources that stand in for them.
+  for (const char* name : {"CitiesSource", "MembersSource", "QuotesSource"})
+    m_env->setSetting(QLatin1String(name), QStringLiteral("service"));
   m_form = new TZPMainForm(TZPMainForm::Options{{}, false});
   ZpClock::setNow(QDateTime(QDate(2026, 12, 24), QTime(15, 5)));
 }
@@ -175,6 +179,7 @@ void ServiceTasksTest::init() {
   m_members.clear();
   m_server->requests.clear();
   ZpSoapTransport::setTransferTimeout(30000);
+  ZpBackOff::clear();
 }
 
 void ServiceTasksTest::cleanupTestCase() {

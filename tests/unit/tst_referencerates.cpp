@@ -5,6 +5,8 @@
 
 #include "ZpLoopbackHttpServer.h"
 #include "ZpTestFiles.h"
+#include "common/ZpClock.h"
+#include "net/ZpBackOff.h"
 #include "net/rates/ZpReferenceRates.h"
 #include "net/rates/ZpReferenceRatesSource.h"
 
@@ -37,7 +39,9 @@ class ReferenceRatesTest : public QObject {
   void refusedDocuments();
   void latestOfSeveralDays();
   void fetchedOnceADay();
+  void init() { ZpBackOff::clear(); }
   void offlineUsesTheCacheOfAnEarlierDay();
+  void silentServerCostsItsTimeOutOnce();
   void badAnswersNeverReplaceTheCache_data();
   void badAnswersNeverReplaceTheCache();
   void nothingWithoutNetworkOrCache();
@@ -135,14 +139,39 @@ void ReferenceRatesTest::offlineUsesTheCacheOfAnEarlierDay() {
 
   server.setMode(ZpLoopbackHttpServer::Mode::Hangup);
   const QDate wednesday(2026, 12, 23);
-  for (int attempt = 1; attempt <= 2; ++attempt) {  // each conversion tries the network again
+  const QDateTime morning(wednesday, QTime(9, 0));
+  // The first conversion tries the network; while the server rests after that failure the
+  // kept rates serve at once; a few minutes later the network is tried again.
+  const std::pair<QDateTime, bool> attempts[] = {
+      {morning, true},
+      {morning.addSecs(60), false},
+      {morning.addSecs(ZpBackOff::kRestSeconds + 60), true}};
+  for (const auto& [when, asks] : attempts) {
+    ZpClock::setNow(when);
     const int before = server.requests();
     const auto out = source.obtain(wednesday);
     QVERIFY(out.rates && !out.fetched);
-    QVERIFY(!out.error.isEmpty());
+    QCOMPARE(out.error.isEmpty(), !asks);
     QCOMPARE(out.rates->date(), kFriday);
-    QVERIFY(server.requests() > before);
+    QCOMPARE(server.requests() > before, asks);
   }
+  ZpClock::setNow(QDateTime());
+}
+
+// A server that accepts and never answers costs its time-out once, not on every conversion.
+void ReferenceRatesTest::silentServerCostsItsTimeOutOnce() {
+  QTemporaryDir dir;
+  ZpLoopbackHttpServer server;
+  server.answer(200, fixture());
+  ZpReferenceRatesSource source(server.url("/eurofxref-daily.xml"), dir.path());
+  QVERIFY(source.obtain(kSaturday).fetched);
+  server.setMode(ZpLoopbackHttpServer::Mode::Silent);
+  QElapsedTimer t;
+  t.start();
+  for (int conversion = 0; conversion < 3; ++conversion)
+    QVERIFY(source.obtain(kSaturday.addDays(1), 500).rates);
+  QVERIFY2(t.elapsed() < 1400, qPrintable(QString::number(t.elapsed())));
+  QCOMPARE(server.requests(), 2);
 }
 
 void ReferenceRatesTest::badAnswersNeverReplaceTheCache_data() {

@@ -2,12 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QUrl>
 
-#include "net/ZpHttpExchange.h"
+#include "net/ZpBackOff.h"
+#include "net/ZpWebGet.h"
 
 namespace {
 const QByteArray kStamp = "<!-- fetched by Zorvik Pad on ";
@@ -42,29 +41,6 @@ bool writeCache(const QString& path, const QByteArray& document, const QDate& fe
   f.write(kStamp + fetched.toString(Qt::ISODate).toLatin1() + kStampEnd + "\n");
   return f.commit();
 }
-
-QByteArray fetch(const QUrl& url, int timeoutMs, qint64 maxBytes, QString* error) {
-  if (!ZpHttpExchange::isWebAddress(url)) {
-    *error = QStringLiteral("not an http address: ") + url.toString();
-    return QByteArray();
-  }
-  QNetworkAccessManager manager;
-  QNetworkRequest request(url);
-  request.setTransferTimeout(timeoutMs);
-  const ZpHttpExchange::Result r =
-      ZpHttpExchange::run(manager, request, nullptr, timeoutMs, maxBytes);
-  if (r.tooLarge)
-    *error = QStringLiteral("response too large");
-  else if (r.timedOut || r.error == QNetworkReply::OperationCanceledError)
-    *error = QStringLiteral("timed out");
-  else if (r.error != QNetworkReply::NoError)
-    *error = r.errorText;
-  else if (r.status < 200 || r.status > 299)
-    *error = QStringLiteral("HTTP status %1").arg(r.status);
-  else
-    return r.body;
-  return QByteArray();
-}
 }  // namespace
 
 ZpReferenceRatesSource::ZpReferenceRatesSource(const QString& url, const QString& dataDir)
@@ -82,15 +58,23 @@ ZpReferenceRatesSource::Outcome ZpReferenceRatesSource::obtain(const QDate& toda
     out.rates = cached.rates;
     return out;
   }
-  const QByteArray document = fetch(QUrl(m_url), timeoutMs, maxBytes, &out.error);
+  // A server that failed a moment ago is not waited on again while older rates serve.
+  const QString name = QStringLiteral("rates ") + m_url;
+  if (cached.rates && ZpBackOff::resting(name)) {
+    out.rates = cached.rates;
+    return out;
+  }
+  const QByteArray document = ZpWebGet::fetch(QUrl(m_url), timeoutMs, maxBytes, &out.error);
   if (out.error.isEmpty()) {
     out.rates = ZpReferenceRates::parse(document, &out.error);
     if (out.rates) {
       out.fetched = true;
+      ZpBackOff::answered(name);
       writeCache(cachePath(), document, today);
       return out;
     }
   }
+  ZpBackOff::failed(name);
   out.rates = cached.rates;
   return out;
 }

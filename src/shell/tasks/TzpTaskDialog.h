@@ -41,6 +41,9 @@ class TzpTaskDialog : public QDialog {
   // Helpers of the service tasks.
   void AddQuoteLine(StockQuoteSoap& binding, const QString& symbol, ZpTaskClient* client);
   void ListHouseMembers(const QString& text);
+  // The open sources that stand in for the services under "auto" or by the settings.
+  void AddOpenQuoteLines(const QStringList& symbols, ZpTaskClient* client);
+  void ListOpenHouseMembers(const QString& stateCode);
   void HTTPRIOAfterExecute(const QString& MethodName, QByteArray& SOAPResponse);
   // The SOAP transport of the CongressMembers task; made on first use, lives with the dialog.
   ZpSoapTransport* HTTPRIO = nullptr;

@@ -1,6 +1,8 @@
 // The four service tasks of the wait dialog: the bindings of src/net/soap called with what the
 // page gives, the answers read with ExtractTagValue and handed to the page as text lines. A
-// conversion can also take its rate from the reference rates of src/net/rates.
+// conversion can also take its rate from the reference rates of src/net/rates, and the other
+// three tasks their data from the open sources of src/net/open. A service that failed rests
+// for a while (ZpBackOff), so that `auto` goes straight to the other source meanwhile.
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -11,6 +13,12 @@
 #include "common/ZpStateCodes.h"
 #include "common/ZpTagReader.h"
 #include "common/ZpTagValue.h"
+#include "net/ZpBackOff.h"
+#include "net/open/ZpCityList.h"
+#include "net/open/ZpLegislators.h"
+#include "net/open/ZpOpenSources.h"
+#include "net/open/ZpQuoteCsv.h"
+#include "net/open/ZpServiceText.h"
 #include "net/rates/ZpReferenceRatesSource.h"
 #include "net/soap/CurrencyConvertor.h"
 #include "net/soap/ZpSoapError.h"
@@ -26,6 +34,36 @@
 namespace {
 void unavailable(ZpHost* form) {
   form->ShowStatus(QStringLiteral("Error: Web Service Unavailable."));
+}
+
+// A source setting: "service", the other source's name or "auto" (any other value).
+QString sourceSetting(ZpHost* form, const char* name) {
+  return form->SettingValue(QLatin1String(name)).trimmed().toLower();
+}
+
+// Whether the task asks the web service at url: not when the setting names the other source,
+// nor under "auto" while the service rests after a failure.
+bool asksService(const QString& source, const char* other, const QString& url) {
+  if (source == QLatin1String(other)) return false;
+  return source == QLatin1String("service") ||
+         !ZpBackOff::resting(QStringLiteral("service ") + url);
+}
+
+void serviceAnswered(const QString& url) {
+  ZpBackOff::answered(QStringLiteral("service ") + url);
+}
+void serviceFailed(const QString& url) {
+  ZpBackOff::failed(QStringLiteral("service ") + url);
+}
+
+// "Error: House Members Unavailable (theunitedstates.io: timed out)."
+void sourceUnavailable(ZpHost* form, const QString& what, const QString& url, const QString& why) {
+  form->ShowStatus(QStringLiteral("Error: ") + what + QStringLiteral(" Unavailable (") +
+                   ZpSourceHost(url) + QStringLiteral(": ") + why + QStringLiteral(")."));
+}
+
+QString shortDate(const QDate& d) {
+  return ZpDates::format(d, QStringLiteral("mm/dd/yy"));
 }
 
 void registerServices(ZpHost* form) {
@@ -73,17 +111,18 @@ void TzpTaskDialog::RunGetCurrency() {
     return;
   }
   m_host->ShowStatus(QString());
-  const QString source = m_host->SettingValue(QStringLiteral("CurrencySource")).trimmed().toLower();
-  if (source != QLatin1String("reference")) {
+  const QString source = sourceSetting(m_host, "CurrencySource");
+  const QString url = m_host->SettingValue(QStringLiteral("CurrencyServiceUrl"));
+  if (asksService(source, "reference", url)) {
     try {
       registerServices(m_host);
-      std::unique_ptr<CurrencyConvertorSoap> binding = GetCurrencyConvertorSoap(
-          false, m_host->SettingValue(QStringLiteral("CurrencyServiceUrl")));
+      std::unique_ptr<CurrencyConvertorSoap> binding = GetCurrencyConvertorSoap(false, url);
       const double rate =
           binding->ConversionRate(static_cast<Currency>(from), static_cast<Currency>(to));
       bool ok = false;
       const int value = amount.toInt(&ok);
       if (!ok) throw ZpSoapError(QStringLiteral("not a whole number: ") + amount);
+      serviceAnswered(url);
       Deliver(
           currencyResult(amount, input, value * rate,
                          ZpDates::format(ZpClock::now(), QStringLiteral("mm/dd/yy  h:nn am/pm"))));
@@ -96,6 +135,7 @@ void TzpTaskDialog::RunGetCurrency() {
         CloseDialog();
         return;
       }
+      serviceFailed(url);
     }
   }
   ConvertAtReferenceRates(amount, input);
@@ -139,68 +179,126 @@ void TzpTaskDialog::AddQuoteLine(StockQuoteSoap& binding, const QString& symbol,
     tag(source, skipped);
   const QString PercentageChange = tag(source, "PercentageChange");
   tag(source, "Name");
-  const QChar tab(QLatin1Char('\t'));
-  const QString line =
-      Date == QLatin1String("N/A")
-          ? Symbol + tab + QLatin1String("Error: no listing for") + QLatin1Char(' ') + Symbol
-          : Symbol + tab + Last + tab + Date + tab + Time + tab + PercentageChange;
+  const QString line = Date == QLatin1String("N/A")
+                           ? ZpServiceText::noListingLine(Symbol)
+                           : ZpServiceText::quoteLine(Symbol, Last, Date, Time, PercentageChange);
   if (client) client->ShowTaskResult({ZpTaskResult::LinesAdded, {line}});
 }
+
+namespace {
+// The symbols of a quote task's argument, in order: the whole argument when it holds no
+// comma, otherwise the pieces between commas.
+QStringList symbolsOf(const QString& argument) {
+  if (!argument.contains(QLatin1Char(','))) return {trimmed(argument)};
+  QStringList symbols;
+  QString remaining = argument;
+  while (!trimmed(remaining).isEmpty()) {
+    remaining = trimmed(remaining);
+    const int c = int(remaining.indexOf(QLatin1Char(',')));
+    if (c >= 0) {
+      symbols << trimmed(remaining.left(c));
+      remaining = remaining.mid(c + 1);
+    } else {
+      symbols << remaining;
+      remaining.clear();
+    }
+  }
+  return symbols;
+}
+}  // namespace
 
 void TzpTaskDialog::RunStockQuote(const QString& argument, QObject* target) {
   // The lines are for the target memo; without one the quotes are fetched but not shown.
   ZpTaskClient* client = target ? m_client : nullptr;
-  try {
-    if (client) client->ShowTaskResult({ZpTaskResult::Cleared});
-    QCoreApplication::processEvents();
-    registerServices(m_host);
-    std::unique_ptr<StockQuoteSoap> binding =
-        GetStockQuoteSoap(false, m_host->SettingValue(QStringLiteral("StockServiceUrl")));
-    if (!argument.contains(QLatin1Char(','))) {
-      AddQuoteLine(*binding, trimmed(argument), client);
-    } else {
-      QString remaining = argument;
-      while (!trimmed(remaining).isEmpty()) {
-        remaining = trimmed(remaining);
-        const int c = int(remaining.indexOf(QLatin1Char(',')));
-        QString symbol;
-        if (c >= 0) {
-          symbol = trimmed(remaining.left(c));
-          remaining = remaining.mid(c + 1);
-        } else {
-          symbol = remaining;
-          remaining.clear();
-        }
-        AddQuoteLine(*binding, symbol, client);
+  const QStringList symbols = symbolsOf(argument);
+  const QString source = sourceSetting(m_host, "QuotesSource");
+  const QString url = m_host->SettingValue(QStringLiteral("StockServiceUrl"));
+  if (client) client->ShowTaskResult({ZpTaskResult::Cleared});
+  QCoreApplication::processEvents();
+  if (asksService(source, "open", url)) {
+    try {
+      registerServices(m_host);
+      std::unique_ptr<StockQuoteSoap> binding = GetStockQuoteSoap(false, url);
+      for (const QString& symbol : symbols) AddQuoteLine(*binding, symbol, client);
+      serviceAnswered(url);
+      if (client) client->ShowTaskResult({ZpTaskResult::CaretToStart});
+      CloseDialog();
+      return;
+    } catch (...) {
+      if (source == QLatin1String("service")) {
+        unavailable(m_host);
+        CloseDialog();
+        return;
       }
+      serviceFailed(url);
+      if (client) client->ShowTaskResult({ZpTaskResult::Cleared});
     }
-    if (client) client->ShowTaskResult({ZpTaskResult::CaretToStart});
-  } catch (...) {
-    unavailable(m_host);
   }
+  AddOpenQuoteLines(symbols, client);
+  if (client) client->ShowTaskResult({ZpTaskResult::CaretToStart});
   CloseDialog();
 }
 
+void TzpTaskDialog::AddOpenQuoteLines(const QStringList& symbols, ZpTaskClient* client) {
+  const QString url = m_host->SettingValue(QStringLiteral("QuotesUrl"));
+  QString failure;  // once the source failed, the other symbols show their kept quotes only
+  for (const QString& symbol : symbols) {
+    if (symbol.isEmpty()) continue;  // nothing to ask an open source for
+    const ZpCachedSource::Outcome quote =
+        failure.isEmpty() ? ZpQuotesSource::obtain(url, symbol, m_host->DataDir, ZpClock::today())
+                          : ZpQuotesSource::kept(symbol, m_host->DataDir);
+    if (failure.isEmpty() && !quote.error.isEmpty()) failure = quote.error;
+    if (quote.document.isEmpty()) continue;
+    if (client)
+      client->ShowTaskResult({ZpTaskResult::LinesAdded, {ZpQuoteCsv::line(quote.document)}});
+  }
+  if (!failure.isEmpty()) sourceUnavailable(m_host, QStringLiteral("Quote Source"), url, failure);
+}
+
 void TzpTaskDialog::RunGetCities(const QString& argument) {
-  try {
-    registerServices(m_host);
-    std::unique_ptr<USZipSoap> binding =
-        GetUSZipSoap(false, m_host->SettingValue(QStringLiteral("ZipServiceUrl")));
-    const QString code = ZpStateCodes::codeOf(argument.toUpper());
-    ZpTagReader source(binding->GetInfoByState(code));
-    QCoreApplication::processEvents();
-    ZpTaskResult cities{ZpTaskResult::Cities};
-    QString previous;
-    for (;;) {
-      const QString city = tag(source, "City");
-      if (city.isEmpty()) break;
-      if (city != previous) cities.lines << city;
-      previous = city;
+  const QString code = ZpStateCodes::codeOf(argument.toUpper());
+  const QString source = sourceSetting(m_host, "CitiesSource");
+  const QString url = m_host->SettingValue(QStringLiteral("ZipServiceUrl"));
+  if (asksService(source, "local", url)) {
+    try {
+      registerServices(m_host);
+      std::unique_ptr<USZipSoap> binding = GetUSZipSoap(false, url);
+      ZpTagReader answer(binding->GetInfoByState(code));
+      QCoreApplication::processEvents();
+      ZpTaskResult cities{ZpTaskResult::Cities};
+      QString previous;
+      for (;;) {
+        const QString city = tag(answer, "City");
+        if (city.isEmpty()) break;
+        if (city != previous) cities.lines << city;
+        previous = city;
+      }
+      serviceAnswered(url);
+      // Under "auto" a service that knows no city of the state leaves it to the list.
+      if (!cities.lines.isEmpty() || source == QLatin1String("service")) {
+        Deliver(cities);
+        QCoreApplication::processEvents();
+        CloseDialog();
+        return;
+      }
+    } catch (...) {
+      if (source == QLatin1String("service")) {
+        unavailable(m_host);
+        CloseDialog();
+        return;
+      }
+      serviceFailed(url);
     }
+  }
+  const QByteArray rows = ZpCityList::carried();
+  ZpTaskResult cities{ZpTaskResult::Cities};
+  cities.lines = ZpCityList::citiesOf(rows, code);
+  if (cities.lines.isEmpty()) {
+    m_host->ShowStatus(QStringLiteral("No cities listed for ") + argument + QLatin1Char('.'));
+  } else {
+    m_host->ShowStatus(QStringLiteral("Cities as of ") + shortDate(ZpCityList::asOf(rows)) +
+                       QStringLiteral(" (the ZIP-code list of Zorvik Pad)."));
     Deliver(cities);
-    QCoreApplication::processEvents();
-  } catch (...) {
-    unavailable(m_host);
   }
   CloseDialog();
 }
@@ -221,46 +319,72 @@ void TzpTaskDialog::HTTPRIOAfterExecute(const QString& MethodName, QByteArray& S
 
 void TzpTaskDialog::ListHouseMembers(const QString& text) {
   ZpTagReader source(text);
-  ZpTaskResult list{ZpTaskResult::LinesAdded};
-  list.lines << QStringLiteral("Members of the U.S. House of Representatives:") << QString();
+  QList<ZpHouseMember> members;
   QString name = tag(source, "Name");
   while (!name.isEmpty()) {
-    const QString site = tag(source, "Web_x0020_Site");
-    const QString district = tag(source, "District");
-    const QString hometown = tag(source, "Hometown");
-    const QString party = tag(source, "Party");
-    const QString phone = tag(source, "Phone");
-    const QString room = tag(source, "Room");
-    list.lines << QLatin1String("  ") + name + QLatin1String("  [") + district +
-                      QLatin1String(" District]  ") + party
-               << QLatin1String("     Hometown: ") + hometown
-               << QLatin1String("     Phone: (202) ") + phone
-               << QLatin1String("     Web-Site: ") + site << QLatin1String("     Office: ") + room
-               << QString();
+    ZpHouseMember m;
+    m.name = name;
+    m.site = tag(source, "Web_x0020_Site");
+    m.district = tag(source, "District");
+    m.hometown = tag(source, "Hometown");
+    m.party = tag(source, "Party");
+    m.phone = tag(source, "Phone");
+    m.room = tag(source, "Room");
+    members << m;
     name = tag(source, "Name");
   }
   Deliver({ZpTaskResult::Cleared});
-  Deliver(list);
+  Deliver({ZpTaskResult::LinesAdded, ZpServiceText::memberLines(members)});
   Deliver({ZpTaskResult::CaretToStart});
 }
 
 void TzpTaskDialog::RunCongressMembers() {
-  try {
-    registerServices(m_host);
-    if (!HTTPRIO) {
-      HTTPRIO = new ZpSoapTransport(this);
-      SetUpCongressMembersTransport(HTTPRIO,
-                                    m_host->SettingValue(QStringLiteral("CongressWsdlUrl")));
-      HTTPRIO->OnAfterExecute = [this](const QString& method, QByteArray& response) {
-        HTTPRIOAfterExecute(method, response);
-      };
+  // The state selected in the page's tree.
+  const QString state = m_client ? m_client->TaskInput().text : QString();
+  const QString source = sourceSetting(m_host, "MembersSource");
+  const QString url = m_host->SettingValue(QStringLiteral("CongressWsdlUrl"));
+  if (asksService(source, "open", url)) {
+    try {
+      registerServices(m_host);
+      if (!HTTPRIO) {
+        HTTPRIO = new ZpSoapTransport(this);
+        SetUpCongressMembersTransport(HTTPRIO, url);
+        HTTPRIO->OnAfterExecute = [this](const QString& method, QByteArray& response) {
+          HTTPRIOAfterExecute(method, response);
+        };
+      }
+      std::unique_ptr<CongressMembersSoap> binding = AsCongressMembersSoap(HTTPRIO);
+      binding->GetMemberByState(ZpStateCodes::codeOf(state));
+      serviceAnswered(url);
+      CloseDialog();
+      return;
+    } catch (...) {
+      if (source == QLatin1String("service")) {
+        unavailable(m_host);
+        CloseDialog();
+        return;
+      }
+      serviceFailed(url);
     }
-    // The state selected in the page's tree.
-    const QString state = m_client ? m_client->TaskInput().text : QString();
-    std::unique_ptr<CongressMembersSoap> binding = AsCongressMembersSoap(HTTPRIO);
-    binding->GetMemberByState(ZpStateCodes::codeOf(state));
-  } catch (...) {
-    unavailable(m_host);
   }
+  ListOpenHouseMembers(ZpStateCodes::codeOf(state));
   CloseDialog();
+}
+
+void TzpTaskDialog::ListOpenHouseMembers(const QString& stateCode) {
+  const QString url = m_host->SettingValue(QStringLiteral("MembersUrl"));
+  const ZpCachedSource::Outcome data =
+      ZpMembersSource::obtain(url, m_host->DataDir, ZpClock::today());
+  if (data.document.isEmpty()) {
+    sourceUnavailable(m_host, QStringLiteral("House Members"), url, data.error);
+    return;
+  }
+  QStringList lines =
+      ZpServiceText::memberLines(ZpLegislators::houseMembers(data.document, stateCode));
+  // The data set carries no date of its own: the day it was fetched.
+  lines << QStringLiteral("As of ") + shortDate(data.fetched) + QStringLiteral(", from ") +
+               ZpSourceHost(url) + QLatin1Char('.');
+  Deliver({ZpTaskResult::Cleared});
+  Deliver({ZpTaskResult::LinesAdded, lines});
+  Deliver({ZpTaskResult::CaretToStart});
 }
