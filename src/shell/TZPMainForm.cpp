@@ -579,8 +579,10 @@ void TZPMainForm::SaveSettings() {
   key->setValue(QStringLiteral("ZPActive"), ZPActive);
   key->setValue(QStringLiteral("ShowUpDateReminder"), ShowUpDateReminder ? 1 : 0);
   key->setValue(QStringLiteral("StartWithWindows"), StartwithWindowsItem->isChecked() ? 1 : 0);
-  key->setValue(QStringLiteral("DialogLeft"), m_savedPlace.x());
-  key->setValue(QStringLiteral("DialogTop"), m_savedPlace.y());
+  // A default place shown in place of the saved one is not the user's: the saved one stays.
+  const QPoint place = AtDefaultPlace() ? m_savedPlace : QPoint(DialogLeft, DialogTop);
+  key->setValue(QStringLiteral("DialogLeft"), place.x());
+  key->setValue(QStringLiteral("DialogTop"), place.y());
   key->setValue(QStringLiteral("fromCurrencyIndex"), fromCurrencyIndex);
   key->setValue(QStringLiteral("toCurrencyIndex"), toCurrencyIndex);
   key->setValue(QStringLiteral("fromtoLanguageIndex"), fromtoLanguageIndex);
@@ -640,10 +642,7 @@ void TZPMainForm::hideEvent(QHideEvent* e) {
 }
 
 void TZPMainForm::FormHide() {
-  if (pos() != m_shownAt) {
-    m_savedPlace = pos();
-    m_defaultPlace = false;
-  }
+  if (pos() != m_shownAt) m_defaultPlace = false;  // moved by the user
   DialogLeft = x();
   DialogTop = y();
   int* values[] = {&fromCurrencyIndex,    &toCurrencyIndex,   &fromtoLanguageIndex,

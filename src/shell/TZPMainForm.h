@@ -249,8 +249,8 @@ class TZPMainForm : public QWidget, public ZpHost {
   // The position is still the default one of LoadSettings, which follows the tray icon.
   bool m_defaultPlace = false;
   QPoint m_defaultPoint;
-  // The place the settings hold ((0, 0): none), written back unless the user moves the
-  // window: a default place shown in its stead is not the user's.
+  // The place the settings hold ((0, 0): none), written back while the window stands at the
+  // default place shown in its stead.
   QPoint m_savedPlace;
   // Where the window was last put on showing: a window found elsewhere was moved.
   QPoint m_shownAt;
