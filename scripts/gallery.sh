@@ -31,6 +31,13 @@ for hook in "$root"/scripts/run.d/*.sh; do
   # shellcheck source=/dev/null
   source "$hook"
 done
+# Currency at the euro reference rates the program keeps for offline use (a copy of an ECB
+# daily document), as without the web service: not the substitute service's made-up rates.
+# The rates address is one where nothing answers, so the kept document is what is shown.
+mkdir -p "$ZP_RUN_DIR/data/Zorvik Pad"
+cp "$root/tests/common/eurofxref-daily.xml" "$ZP_RUN_DIR/data/Zorvik Pad/eurofxref.xml"
+ZP_SETUP_ARGS+=(--replace CurrencySource=reference
+  --replace ReferenceRatesUrl=http://127.0.0.1:9/eurofxref-daily.xml)
 "$ZP_BUILD/tools/setup/zp-setup" "${ZP_SETUP_ARGS[@]}" >/dev/null
 
 exec 3<>"$ZP_RUN_DIR/displayfd"

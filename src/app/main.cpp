@@ -2,6 +2,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "common/ZpCommandLine.h"
 #include "common/ZpIdleMark.h"
 #include "platform/ZpPlatform.h"
 #include "shell/TZPMainForm.h"
@@ -21,6 +22,9 @@ bool askRunningInstance(const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before the application starts: no display needed, no running copy asked.
+  if (const std::optional<int> answered = ZpCommandLine::AnswerHelpOrVersion(argc, argv))
+    return *answered;
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the window is hidden most of the time
   ZpScrollBarStyle::install();

@@ -28,10 +28,19 @@ void SetStartWithWindows(const QString& name, const QString& programPath, bool a
 // Whether the log-on entry of that name exists (tests, setup).
 bool StartWithWindowsEntryExists(const QString& name);
 
-// Top edge of the task bar: the bottom of the primary screen's available area + 1, or the
-// top of the tray icon (screen rectangle, when known) when the icon lies lower in the
-// screen's bottom half: a tray host without a window manager reserves no screen area.
+// Top edge of the task bar in the primary screen's device pixels: the bottom of the screen's
+// available area + 1, or the top of the tray host's panel (of the tray icon, given as a
+// screen rectangle, where the panel is not known) when it lies lower in the screen's bottom
+// half: a tray host without a window manager reserves no screen area.
 int TaskBarTop(const QRect& trayIcon = QRect());
+// The primary screen in device pixels: as the window system tells, or as small as Qt's
+// logical size allows where it does not.
+QRect PrimaryScreenInDevicePixels();
+// The primary screen in device pixels, where the window system tells (null elsewhere).
+QRect ScreenDeviceGeometry();
+// The panel of the tray host that holds the program's tray icon, in device pixels; null
+// where the tray host's windows are not known.
+QRect TrayHostDeviceGeometry();
 
 // Whether the icon sits in a running tray host, so that a hidden window can be brought back.
 bool TrayIconReachable(const QSystemTrayIcon* icon);

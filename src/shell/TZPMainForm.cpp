@@ -54,13 +54,16 @@
 namespace {
 const char* kSlotProperty = "zpSlot";
 
-// At a fractional scale (1.5) the screen's logical size is rounded up, and a window that
-// ends at its last logical pixel would end half a device pixel past the screen: the last
-// logical edge that still lies on the screen.
-int onScreenEdge(int logicalEdge, qreal ratio) {
-  if (qFuzzyCompare(ratio, std::round(ratio))) return logicalEdge;
-  const int device = qCeil((logicalEdge - 0.5) * ratio - 1e-6);
-  return qFloor(device / ratio + 1e-6);
+// The largest logical coordinate at which a window of the logical size ends by the device
+// edge: the window system rounds the place and the size to device pixels each on its own, so
+// at a fractional scale (1.5) the logical edge alone can leave a device pixel over the edge.
+int lastPlaceBefore(int deviceEdge, int deviceOrigin, int logicalOrigin, int size, qreal ratio) {
+  const int extent = qRound(size * ratio);
+  int place = logicalOrigin + qFloor((deviceEdge - deviceOrigin - extent) / ratio) + 1;
+  while (place > logicalOrigin - size &&
+         deviceOrigin + qRound((place - logicalOrigin) * ratio) + extent > deviceEdge)
+    --place;
+  return place;
 }
 
 QString trimBlanksAndControls(const QString& s) {
@@ -385,8 +388,10 @@ void TZPMainForm::FormCreate(const Options& options) {
     TrayIcon->show();
   }
 
-  connect(qApp, &QGuiApplication::applicationStateChanged, this,
-          [this](Qt::ApplicationState s) { SetActiveColours(s == Qt::ApplicationActive); });
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    SetActiveColours(s == Qt::ApplicationActive);
+    EnableButton(m_doneWanted, DoneButtonPanel);  // a tray host may have come or gone
+  });
   qApp->installEventFilter(this);
 
   LoadSettings();
@@ -537,6 +542,7 @@ void TZPMainForm::LoadSettings() {
         "Programs to uninstall it, and then\r\nrun the Zorvik Pad installer, SETUP_ZP.EXE, "
         "again."));
   }
+  m_savedPlace = QPoint(DialogLeft, DialogTop);
   m_defaultPlace = DialogLeft == 0 && DialogTop == 0;
   if (m_defaultPlace) PlaceByDefault();
 }
@@ -548,11 +554,11 @@ bool TZPMainForm::AtDefaultPlace() const {
 void TZPMainForm::PlaceByDefault() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal ratio = screen ? screen->devicePixelRatio() : 1;
-  const int screenWidth = screen ? screen->geometry().width() : 0;
-  DialogLeft = onScreenEdge(screenWidth, ratio) - width();
-  DialogTop =
-      onScreenEdge(ZpPlatform::TaskBarTop(TrayIcon ? TrayIcon->geometry() : QRect()), ratio) -
-      height();
+  const QRect logical = screen ? screen->geometry() : QRect();
+  const QRect device = ZpPlatform::PrimaryScreenInDevicePixels();
+  const int taskBarTop = ZpPlatform::TaskBarTop(TrayIcon ? TrayIcon->geometry() : QRect());
+  DialogLeft = lastPlaceBefore(device.right() + 1, device.x(), logical.x(), width(), ratio);
+  DialogTop = lastPlaceBefore(taskBarTop, device.y(), logical.y(), height(), ratio);
   m_defaultPoint = QPoint(DialogLeft, DialogTop);
 }
 
@@ -573,8 +579,10 @@ void TZPMainForm::SaveSettings() {
   key->setValue(QStringLiteral("ZPActive"), ZPActive);
   key->setValue(QStringLiteral("ShowUpDateReminder"), ShowUpDateReminder ? 1 : 0);
   key->setValue(QStringLiteral("StartWithWindows"), StartwithWindowsItem->isChecked() ? 1 : 0);
-  key->setValue(QStringLiteral("DialogLeft"), DialogLeft);
-  key->setValue(QStringLiteral("DialogTop"), DialogTop);
+  // A default place shown in place of the saved one is not the user's: the saved one stays.
+  const QPoint place = AtDefaultPlace() ? m_savedPlace : QPoint(DialogLeft, DialogTop);
+  key->setValue(QStringLiteral("DialogLeft"), place.x());
+  key->setValue(QStringLiteral("DialogTop"), place.y());
   key->setValue(QStringLiteral("fromCurrencyIndex"), fromCurrencyIndex);
   key->setValue(QStringLiteral("toCurrencyIndex"), toCurrencyIndex);
   key->setValue(QStringLiteral("fromtoLanguageIndex"), fromtoLanguageIndex);
@@ -621,6 +629,8 @@ void TZPMainForm::FormShow() {
     PlaceByDefault();
   }
   move(DialogLeft, DialogTop);
+  m_shownAt = pos();
+  EnableButton(m_doneWanted, DoneButtonPanel);
   raise();
   // A form open over the window keeps the keyboard (ShowAndFocus brings it forward).
   if (!QApplication::activeModalWidget()) activateWindow();
@@ -632,7 +642,7 @@ void TZPMainForm::hideEvent(QHideEvent* e) {
 }
 
 void TZPMainForm::FormHide() {
-  if (!AtDefaultPlace() || pos() != m_defaultPoint) m_defaultPlace = false;
+  if (pos() != m_shownAt) m_defaultPlace = false;  // moved by the user
   DialogLeft = x();
   DialogTop = y();
   int* values[] = {&fromCurrencyIndex,    &toCurrencyIndex,   &fromtoLanguageIndex,
@@ -654,6 +664,11 @@ void TZPMainForm::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     if (isVisible()) activateWindow();
     ZPPopupMenu->popup(QCursor::pos());
   }
+}
+
+void TZPMainForm::PopUpTrayMenu(const QPoint& at) {
+  activateWindow();
+  ZPPopupMenu->popup(at);
 }
 
 void TZPMainForm::ShowAndFocus() {
@@ -678,6 +693,8 @@ void TZPMainForm::ExitItemClick() {
 }
 
 void TZPMainForm::FormClose() {
+  // Without a tray the window never hides: what a hide would keep is kept now.
+  if (isVisible() && !ZpPlatform::TrayIconReachable(TrayIcon)) FormHide();
   ZPActive = 0;
   SaveSettings();
 }
@@ -735,6 +752,7 @@ bool TZPMainForm::DragHandleEvent(QEvent* e) {
   switch (e->type()) {
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() == Qt::RightButton) PopUpTrayMenu(m->globalPosition().toPoint());
       if (m->button() == Qt::LeftButton && !StartDrag()) {
         m_dragOffset = m->globalPosition().toPoint() - pos();
         m_dragging = true;
@@ -898,6 +916,11 @@ bool TZPMainForm::FormKeyDown(QWidget* focused, QKeyEvent* e) {
         return false;
     }
   }
+  // The tray menu at the window, for the keyboard and where no tray icon can be reached.
+  if (key == Qt::Key_Menu || (key == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+    PopUpTrayMenu(mapToGlobal(ZPMainPanel->geometry().topLeft() + QPoint(8, 8)));
+    return true;
+  }
   QComboBox* combo = qobject_cast<QComboBox*>(focused);
   if (!combo && focused) combo = qobject_cast<QComboBox*>(focused->parentWidget());
   if (key == Qt::Key_Escape) {
@@ -962,6 +985,10 @@ void TZPMainForm::AnyButtonMouseUpDown(ZpButtonPanel* panel) {
 
 void TZPMainForm::EnableButton(bool enable, ZpButtonPanel* panel) {
   if (!panel) return;
+  if (panel == DoneButtonPanel) {
+    m_doneWanted = enable;
+    enable = enable && ZpPlatform::TrayIconReachable(TrayIcon);
+  }
   panel->setCaptionColor(enable ? ZpColors::navy() : ZpColors::grey());
   panel->shape()->setPen(enable ? ZpColors::navy() : ZpColors::grey(), enable ? 2 : 1);
   panel->setOuterBevel(enable ? ZpButtonPanel::Bevel::Raised : ZpButtonPanel::Bevel::Flat);

@@ -111,6 +111,8 @@ class TZPMainForm : public QWidget, public ZpHost {
   bool AtDefaultPlace() const;
   bool ShownWhole(QPoint place) const;
   void SaveSettings();
+  // The tray menu, opened at the window by the keyboard (or a right-click on the window).
+  void PopUpTrayMenu(const QPoint& at);
 
   QColor CurrentBackground() const override { return m_background; }
   // The application's activate and deactivate handlers.
@@ -247,6 +249,14 @@ class TZPMainForm : public QWidget, public ZpHost {
   // The position is still the default one of LoadSettings, which follows the tray icon.
   bool m_defaultPlace = false;
   QPoint m_defaultPoint;
+  // The place the settings hold ((0, 0): none), written back while the window stands at the
+  // default place shown in its stead.
+  QPoint m_savedPlace;
+  // Where the window was last put on showing: a window found elsewhere was moved.
+  QPoint m_shownAt;
+  // The look the pages ask of "ESC = DONE", which it has only while a tray can bring a
+  // hidden window back.
+  bool m_doneWanted = true;
   bool m_closing = false;
   bool m_destroyed = false;
   bool m_dragging = false;

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <utility>
 
 #include "shell/ZpColors.h"
 #include "shell/ZpFormHelpers.h"
@@ -14,8 +15,8 @@
 namespace {
 // Whether the text, wrapped as the memo wraps it (between words, rows as tall as the font's
 // line spacing, the document's margin around), fits the memo's area with every row breaking
-// between words.
-bool fitsWhole(const QString& text, const QFont& font, const QSize& area) {
+// between words; with `unwrapped`, only when each of its lines takes one row.
+bool fitsWhole(const QString& text, const QFont& font, const QSize& area, bool unwrapped) {
   const qreal margin = QTextDocument().documentMargin();
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -29,7 +30,7 @@ bool fitsWhole(const QString& text, const QFont& font, const QSize& area) {
       row.setLineWidth(area.width() - 2 * margin);
       height += row.height();
       const int start = row.textStart();
-      if (start > 0 && !paragraph.at(start - 1).isSpace()) return false;
+      if (start > 0 && (unwrapped || !paragraph.at(start - 1).isSpace())) return false;
     }
     rows.endLayout();
   }
@@ -38,7 +39,8 @@ bool fitsWhole(const QString& text, const QFont& font, const QSize& area) {
 }  // namespace
 
 TbfMessageDialog::TbfMessageDialog(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
-  ZpForms::setUpDialog(this, QStringLiteral("bfMessageDialog"), QStringLiteral("Think It Over!"), QSize(243, 120));
+  ZpForms::setUpDialog(this, QStringLiteral("bfMessageDialog"), QStringLiteral("Think It Over!"),
+                       QSize(243, 120));
 
   HiddenEdit = new QLineEdit(QStringLiteral("HiddenEdit"), this);
   HiddenEdit->setObjectName(QStringLiteral("HiddenEdit"));
@@ -79,13 +81,15 @@ void TbfMessageDialog::setMessage(const QString& text) {
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   // A long message (the capacity warnings) takes a smaller font, a step at a time, until it
-  // fits whole; only a text too long for the smallest one scrolls.
+  // fits whole, its lines as they were written where a font down to 9 pixels keeps them so,
+  // wrapped between words otherwise; only a text too long for the smallest one scrolls.
   QFont f = MessageMemo->font();
   bool fits = false;
-  for (int pixels = 11; pixels >= 8 && !fits; --pixels) {
-    f.setPixelSize(pixels);
-    fits = fitsWhole(shown, f, MessageMemo->size());
-  }
+  for (const auto& [smallest, unwrapped] : {std::pair{9, true}, std::pair{8, false}})
+    for (int pixels = 11; pixels >= smallest && !fits; --pixels) {
+      f.setPixelSize(pixels);
+      fits = fitsWhole(shown, f, MessageMemo->size(), unwrapped);
+    }
   MessageMemo->setFont(f);
   MessageMemo->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
   MessageMemo->setPlainText(shown);

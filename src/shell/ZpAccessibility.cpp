@@ -1,6 +1,7 @@
 #include "shell/ZpAccessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -69,9 +70,69 @@ class ButtonAccessible : public QAccessibleWidget {
   }
 };
 
+// A combo box named by what it chooses ("From currency"), its choice being its value: Qt's own
+// reports the choice as the name on Linux, so the name set for it never reaches a reader.
+class ComboAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    const QString value = combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text()
+                                                                       : combo()->currentText();
+    if (t == QAccessible::Value) return value;
+    const QString s = QAccessibleWidget::text(t);
+    return t == QAccessible::Name && s.isEmpty() ? value : s;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = dropped();
+    s.editable = combo()->isEditable();
+    return s;
+  }
+
+  // The list of choices, and an editable combo box's own field.
+  int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0 && combo()->view())
+      return QAccessible::queryAccessibleInterface(combo()->view());
+    if (index == 1 && combo()->lineEdit())
+      return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    if (child->object() == combo()->view()) return 0;
+    if (combo()->lineEdit() && child->object() == combo()->lineEdit()) return 1;
+    return -1;
+  }
+
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      if (dropped())
+        combo()->hidePopup();
+      else
+        combo()->showPopup();
+    }
+  }
+
+ private:
+  bool dropped() const { return combo()->view() && combo()->view()->isVisible(); }
+};
+
 QAccessibleInterface* buttonFactory(const QString& className, QObject* object) {
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return nullptr;
+  if (className == QLatin1String("QComboBox"))
+    return new ComboAccessible(static_cast<QComboBox*>(w));
+  // The main window is the program's window to a reader, named after the program, not after
+  // its hidden caption.
+  if (className == QLatin1String("TZPMainForm"))
+    return new QAccessibleWidget(w, QAccessible::Window);
   if (className == QLatin1String("ZpButtonPanel") || className == QLatin1String("CalcKey"))
     return new ButtonAccessible(w, QAccessible::Button);
   // The page buttons are one group of which one is down; Qt would report check boxes.
@@ -97,6 +158,7 @@ struct Words {
 const QHash<QString, Words>& table() {
   static const QHash<QString, Words> words = {
       // The window
+      {QStringLiteral("ZPMainForm"), {"Zorvik Pad", nullptr}},
       {QStringLiteral("zpCalendarButton"),
        {"Appointments & Reminders", "APPOINTMENTS & REMINDERS = ALT-A"}},
       {QStringLiteral("zpElephantsButton"), {"Elephants", "ELEPHANTS = ALT-E"}},

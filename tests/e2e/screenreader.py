@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """What a screen reader such as Orca learns from the running program over AT-SPI.
 
-Default: checks that every control it can reach has a name, that the page buttons are push
-buttons that can be pressed, and that moving through the month grid with the arrow keys
-tells it the focused day in words. With --dump [LETTER]: shows page Alt+LETTER first, then
+Default: checks that every control it can reach has a name, that the window and the From /
+To lists are heard by the names they were given (not "zpw", not their current choice), that
+the page buttons are push buttons that can be pressed, and that moving through the month grid
+with the arrow keys tells it the focused day in words. With --dump [LETTER]: shows page Alt+LETTER first, then
 prints the tree of the program's accessible objects, as accerciser shows it.
 """
 import subprocess
@@ -80,6 +81,9 @@ def check(app):
         focusable = acc.getState().contains(pyatspi.STATE_FOCUSABLE)
         if (role in INTERACTIVE or focusable) and not acc.name.strip():
             problems.append('%s under "%s" has no name' % (role, acc.parent.name if acc.parent else ''))
+    windows = [(acc.getRoleName(), acc.name) for acc in app if acc is not None]
+    if ('frame', 'Zorvik Pad') not in windows:
+        problems.append('the window is heard as %s, not as the frame "Zorvik Pad"' % windows)
     buttons = {acc.name: acc for _, acc in walk(app) if acc.getRoleName() == 'push button'}
     for page in ('Appointments & Reminders', 'LookUp', 'Notes', 'ESC = DONE', 'F1 = HELP'):
         if page not in buttons:
@@ -96,7 +100,7 @@ def check(app):
 
     pyatspi.Registry.registerEventListener(on_event, 'object:state-changed:focused',
                                            'object:property-change:accessible-name')
-    steps = [('alt+a',), ('Right',), ('Next',)]
+    steps = [('alt+f',), ('Tab',), ('alt+a',), ('Right',), ('Next',)]
 
     def step():
         if steps:
@@ -109,6 +113,15 @@ def check(app):
     pyatspi.Registry.start()
     cells = [name for role, name in heard if role == 'table cell']
     print('heard:', heard)
+    if ('combo box', 'From currency') not in heard:
+        problems.append('Tab to the first currency list was not heard as "From currency"')
+    key('alt+f')
+    combos = [acc.name for _, acc in walk(app) if acc.getRoleName() == 'combo box']
+    for want in ('From currency', 'To currency', 'Languages', 'Distance from', 'Distance to',
+                 'Weight from', 'Weight to', 'Volume from', 'Volume to', 'Temperature from',
+                 'Temperature to'):
+        if want not in combos:
+            problems.append('no combo box "%s" on From / To (heard: %s)' % (want, combos))
     for want in ('Wednesday, February 11, 2009, has reminders', 'Wednesday, March 11, 2009'):
         if want not in cells:
             problems.append('moving in the month grid did not announce "%s"' % want)

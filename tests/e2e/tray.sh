@@ -98,6 +98,7 @@ find_form() {  # a shown window of the program, $1 x $2 in size
 }
 form_closed() { ! viewable "$form"; }
 root="$(xwininfo -root | awk '/Window id:/{print $4}')"
+panel_window() { xwininfo -root -tree | awk '/"panel"/{print $1; exit}'; }
 
 # 2. With a tray host at the bottom right, where the window's default place is; once without
 # a window manager and once under openbox.
@@ -159,8 +160,9 @@ read -r wx wy ww wh < <(geometry "$win")
 echo "window at $wx,$wy size ${ww}x$wh"
 [ "$ww" = 617 ] && [ "$wh" = 312 ] || fail "window is ${ww}x$wh"
 [ $((wx + ww)) = 1280 ] || fail "window does not touch the right edge"
-[ $((wy + wh)) -le "$iy" ] && [ $((wy + wh)) -ge $((iy - 30)) ] ||
-  fail "window (bottom $((wy + wh))) is not just above the tray icon (top $iy)"
+panel_top="$(xwininfo -id "$(panel_window)" | awk '/Absolute upper-left Y/{print $4}')"
+[ $((wy + wh)) = "$panel_top" ] ||
+  fail "window (bottom $((wy + wh))) does not end just above the tray panel (top $panel_top)"
 
 # A right-click on the icon while the window is shown opens the tray menu (the window must
 # not lie over the icon and take the click); Escape closes the menu and leaves the window.
@@ -293,4 +295,37 @@ sleep 0.5
 
 session none
 session openbox
+
+# 3. Scaled by 1.5 and 2, the default place still ends at the screen's right edge and just
+# above the tray panel, to the device pixel: no frame pixel off the screen, none over the panel.
+mode=scaled
+trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+  >"$work/trayer.log" 2>&1 &
+pids+=($!)
+until_ok 300 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
+for scale in 1.5 2; do
+  mkdir -p "$work/scaled-$scale/config"
+  XDG_CONFIG_HOME="$work/scaled-$scale/config" XDG_DATA_HOME="$work/scaled-$scale/data" \
+    "$build/tools/setup/zp-setup" >/dev/null || fail "zp-setup failed"
+  XDG_CONFIG_HOME="$work/scaled-$scale/config" XDG_DATA_HOME="$work/scaled-$scale/data" \
+    QT_SCALE_FACTOR="$scale" "$build/zorvikpad" >>"$work/zp.log" 2>&1 &
+  zp=$!
+  pids+=("$zp")
+  icon=0
+  until_ok 150 find_icon || fail "no tray icon at $scale"
+  sleep 0.5
+  read -r ix iy iw ih < <(geometry "$icon")
+  xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+  until_ok 50 main_visible || fail "the tray click did not show the window at $scale"
+  sleep 0.3
+  read -r wx wy ww wh < <(geometry "$(main_window)")
+  read -r _ panel_top _ _ < <(geometry "$(panel_window)")
+  echo "at $scale: window at $wx,$wy size ${ww}x$wh, panel top $panel_top"
+  [ $((wx + ww)) = 1280 ] || fail "at $scale the window ends at $((wx + ww)), not at the edge"
+  [ $((wy + wh)) = "$panel_top" ] ||
+    fail "at $scale the window ends at $((wy + wh)), the panel begins at $panel_top"
+  keep "scaled-$scale"
+  kill "$zp"
+  until_ok 50 stopped "$zp" || fail "program did not stop"
+done
 echo "PASS"

@@ -132,6 +132,8 @@ class TestAccessibility : public QObject {
   void everyControlHasANameAndItsRole_data();
   void everyControlHasANameAndItsRole();
   void pressActions();
+  void namesAReaderHears_data();
+  void namesAReaderHears();
   void monthGridReadsDates();
   void tabReachesEveryTabStop_data();
   void tabReachesEveryTabStop();
@@ -224,6 +226,52 @@ void TestAccessibility::pressActions() {
 
   press(form.DoneButtonPanel);
   QVERIFY(!form.isVisible());
+}
+
+void TestAccessibility::namesAReaderHears_data() {
+  QTest::addColumn<QString>("object");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("role");
+  QTest::newRow("window") << "ZPMainForm"
+                          << "Zorvik Pad" << int(QAccessible::Window);
+  QTest::newRow("from currency") << "zpFromCurrencyComboBox"
+                                 << "From currency" << int(QAccessible::ComboBox);
+  QTest::newRow("to currency") << "zpToCurrencyComboBox"
+                               << "To currency" << int(QAccessible::ComboBox);
+  QTest::newRow("languages") << "zpFromToLanguageComboBox"
+                             << "Languages" << int(QAccessible::ComboBox);
+  QTest::newRow("distance to") << "zpToDistanceComboBox"
+                               << "Distance to" << int(QAccessible::ComboBox);
+  QTest::newRow("temperature from") << "zpFromTemperatureComboBox"
+                                    << "Temperature from" << int(QAccessible::ComboBox);
+  QTest::newRow("word to look up (editable)") << "zpLookUpComboBox"
+                                              << "Word to look up" << int(QAccessible::ComboBox);
+}
+
+// The name a reader speaks is the one the control was given, not its current choice (which
+// is its value) nor the window's hidden caption.
+void TestAccessibility::namesAReaderHears() {
+  QFETCH(QString, object);
+  QFETCH(QString, name);
+  QFETCH(int, role);
+  Pad pad;
+  pad.form->FromToItemClick();
+  pad.form->lookUpPage();
+  QWidget* w = object == QLatin1String("ZPMainForm") ? pad.form.get()
+                                                     : pad.form->findChild<QWidget*>(object);
+  QVERIFY(w);
+  QAccessibleInterface* iface = accessible(w);
+  QCOMPARE(int(iface->role()), role);
+  QCOMPARE(iface->text(QAccessible::Name), name);
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    if (combo->isEditable()) combo->setEditText(QStringLiteral("elephant"));
+    QVERIFY(!combo->currentText().isEmpty());
+    QCOMPARE(iface->text(QAccessible::Value), combo->currentText());
+    QCOMPARE(iface->text(QAccessible::Name), name);  // after a change of the choice as well
+    QVERIFY(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+    QCOMPARE(iface->child(0)->object(), combo->view());
+  }
 }
 
 void TestAccessibility::monthGridReadsDates() {

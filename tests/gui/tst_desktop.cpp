@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -16,6 +17,8 @@ class TestDesktop : public QObject {
   void closeRequest();
   void escapeHidesOnlyWhenTheTrayCanBringTheWindowBack_data();
   void escapeHidesOnlyWhenTheTrayCanBringTheWindowBack();
+  void withoutATrayExitKeepsThePlaceAndTheChoicesShown_data();
+  void withoutATrayExitKeepsThePlaceAndTheChoicesShown();
   void autostartEntryIsValid_data();
   void autostartEntryIsValid();
 };
@@ -69,6 +72,10 @@ void TestDesktop::escapeHidesOnlyWhenTheTrayCanBringTheWindowBack() {
   TZPMainForm form(TZPMainForm::Options{{}, false});
   form.ShowAndFocus();
   QVERIFY(QTest::qWaitForWindowActive(&form));
+  // The panel looks as it acts: grey where it cannot hide the window, whatever the page asks.
+  QCOMPARE(form.ButtonEnabled(form.DoneButtonPanel), tray);
+  form.EnableButton(true, form.DoneButtonPanel);
+  QCOMPARE(form.ButtonEnabled(form.DoneButtonPanel), tray);
   QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
   QCOMPARE(form.isVisible(), !tray);
   if (!tray) {
@@ -76,6 +83,42 @@ void TestDesktop::escapeHidesOnlyWhenTheTrayCanBringTheWindowBack() {
     QVERIFY(form.isVisible());
     QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);
   }
+}
+
+void TestDesktop::withoutATrayExitKeepsThePlaceAndTheChoicesShown_data() {
+  QTest::addColumn<bool>("tray");
+  QTest::addColumn<bool>("moved");
+  QTest::newRow("no tray, window moved") << false << true;
+  QTest::newRow("no tray, window left where it was") << false << false;
+  QTest::newRow("tray: the choices of the last hide") << true << true;
+}
+
+// Without a tray the window never hides, so Exit keeps what a hide would have kept; a window
+// the user did not move keeps the saved place, not the one it was shown at instead.
+void TestDesktop::withoutATrayExitKeepsThePlaceAndTheChoicesShown() {
+  QFETCH(bool, tray);
+  QFETCH(bool, moved);
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DialogLeft"), 5000);  // a place of a larger screen
+  env.setSetting(QStringLiteral("DialogTop"), 40);
+  env.setSetting(QStringLiteral("fromCurrencyIndex"), 1);
+  ZpPlatform::SetTrayHostForTests(tray);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  form.ShowAndFocus();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QVERIFY(form.x() < 5000);
+  form.FromToItem->trigger();
+  auto* from = form.findChild<QComboBox*>(QStringLiteral("zpFromCurrencyComboBox"));
+  QVERIFY(from);
+  from->setCurrentIndex(7);
+  if (moved) form.move(70, 80);
+  form.ExitItem->trigger();
+  QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 0);
+  const bool keepsShown = !tray;
+  QCOMPARE(env.setting(QStringLiteral("fromCurrencyIndex")).toInt(), keepsShown ? 7 : 1);
+  const QPoint saved(env.setting(QStringLiteral("DialogLeft")).toInt(),
+                     env.setting(QStringLiteral("DialogTop")).toInt());
+  QCOMPARE(saved, keepsShown && moved ? QPoint(70, 80) : QPoint(5000, 40));
 }
 
 void TestDesktop::autostartEntryIsValid_data() {

@@ -84,7 +84,7 @@ void TestForms::messageDialogIsCentredOnItsHiddenOwner() {
 
 void TestForms::messageShowsWhole_data() {
   QTest::addColumn<QString>("text");
-  QTest::addColumn<bool>("fullSize");
+  QTest::addColumn<bool>("asWritten");  // each line of the text on a row of its own
   QTest::newRow("reminders nearly full")
       << "The ZP Reminders file is nearly full.\r\nPlease delete "
          "at least some\r\nsome existing Reminders."
@@ -94,15 +94,18 @@ void TestForms::messageShowsWhole_data() {
                                      << false;
   QTest::newRow("replace") << "A note with this title already exists.\r\n\r\nReplace it with "
                               "the current note?"
-                           << true;
-  QTest::newRow("delete") << "Are you sure you want\r\nto delete this note?" << true;
+                           << false;
+  QTest::newRow("delete note") << "Are you sure you want\r\nto delete this note?" << true;
+  QTest::newRow("delete reminder") << "Are you sure you want\r\nto delete this reminder?" << true;
+  QTest::newRow("data files") << "Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes."
+                              << false;
 }
 
-// Every row of the memo breaks between words and the last one lies inside the memo; the
-// font is smaller only where the text needs it.
+// Every row of the memo breaks between words and the last one lies inside the memo; a text
+// of short lines keeps its lines, at a font that reads (9 pixels at least).
 void TestForms::messageShowsWhole() {
   QFETCH(QString, text);
-  QFETCH(bool, fullSize);
+  QFETCH(bool, asWritten);
   TbfMessageDialog dialog(nullptr);
   dialog.setMessage(text);
   dialog.open();
@@ -111,6 +114,7 @@ void TestForms::messageShowsWhole() {
   QCOMPARE(memo->size(), QSize(130, 74));
   for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
     const QTextLayout* rows = b.layout();
+    if (asWritten) QVERIFY2(rows->lineCount() == 1, qPrintable(b.text()));
     for (int i = 1; i < rows->lineCount(); ++i)
       QVERIFY2(b.text().at(rows->lineAt(i).textStart() - 1).isSpace(),
                qPrintable(b.text().mid(rows->lineAt(i).textStart())));
@@ -121,8 +125,7 @@ void TestForms::messageShowsWhole() {
            qPrintable(QString::number(memo->cursorRect(end).bottom())));
   QVERIFY(!memo->verticalScrollBar()->isVisible());
   const int pixels = QFontInfo(memo->font()).pixelSize();
-  QVERIFY2(fullSize ? pixels == 11 : pixels >= 8 && pixels < 11,
-           qPrintable(QString::number(pixels)));
+  QVERIFY2(pixels >= (asWritten ? 9 : 8) && pixels <= 11, qPrintable(QString::number(pixels)));
   dialog.reject();
 }
 

@@ -91,7 +91,10 @@ void TestSettings::loadAndSaveRoundTrip() {
 
     form.StartwithWindowsItem->setChecked(false);
     form.ShowUpDateReminder = false;
-    form.DialogLeft = 7;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.move(7, 200);  // moved by the user, then hidden
+    form.hide();
     form.fromWeightIndex = 5;
     form.mathMoneyPage()->SetInvestmentListText(QStringLiteral("T, "));
     form.SaveSettings();
@@ -239,10 +242,19 @@ void TestSettings::defaultPosition() {
                                     : QPoint(left, top);
   QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), expected);
   QCOMPARE(form.pos(), expected);
+  // Shown and hidden where it was put, the window leaves the saved place as it was: an unset
+  // one stays unset, to follow the screen and the tray.
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.hide();
+  form.ExitItem->trigger();
+  QCOMPARE(QPoint(env.setting(QStringLiteral("DialogLeft")).toInt(),
+                  env.setting(QStringLiteral("DialogTop")).toInt()),
+           QPoint(left, top));
 }
 
 // A place saved under another screen set-up, which the screens do not show whole, gives way
-// to the default place when the window shows, and that place is what Exit saves.
+// to the default place when the window shows; the saved place stays for that set-up.
 void TestSettings::aPlaceOffTheScreenGivesWayToTheDefault_data() {
   QTest::addColumn<QPoint>("saved");  // from the screen's bottom right corner when negative
   QTest::addColumn<bool>("kept");
@@ -263,8 +275,7 @@ void TestSettings::aPlaceOffTheScreenGivesWayToTheDefault() {
   if (saved.x() < 0 && saved.x() > -1000) place.rx() += g.right() + 1;
   if (saved.y() < 0 && saved.y() > -1000) place.ry() += g.bottom() + 1;
   const QPoint expected =
-      kept ? place
-           : QPoint(g.width() - 617, screen->availableGeometry().bottom() + 1 - 312);
+      kept ? place : QPoint(g.width() - 617, screen->availableGeometry().bottom() + 1 - 312);
   ZpTestEnv env;
   env.setSetting(QStringLiteral("DialogLeft"), place.x());
   env.setSetting(QStringLiteral("DialogTop"), place.y());
@@ -278,7 +289,7 @@ void TestSettings::aPlaceOffTheScreenGivesWayToTheDefault() {
   }
   QCOMPARE(QPoint(env.setting(QStringLiteral("DialogLeft")).toInt(),
                   env.setting(QStringLiteral("DialogTop")).toInt()),
-           expected);
+           place);
 }
 
 // Without a window manager a tray host reserves no screen area; the default place must

@@ -75,6 +75,8 @@ class TestShell : public QObject {
   void escape();
   void f1_data();
   void f1();
+  void trayMenuOpensAtTheWindow_data();
+  void trayMenuOpensAtTheWindow();
   void runPanelCommandMatchesCaseSensitivePrefix_data();
   void runPanelCommandMatchesCaseSensitivePrefix();
   void buttonPanelPressReleaseAndLooks();
@@ -321,6 +323,59 @@ void TestShell::f1() {
     QCOMPARE(form.dictCommandsPopupMenu->pos(), expected);
     form.dictCommandsPopupMenu->hide();
   }
+}
+
+void TestShell::trayMenuOpensAtTheWindow_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("opens");
+  QTest::newRow("context-menu key") << "Menu" << true;
+  QTest::newRow("Shift+F10") << "Shift+F10" << true;
+  QTest::newRow("F10") << "F10" << false;
+  QTest::newRow("Ctrl+Shift+F10") << "Ctrl+Shift+F10" << false;
+  QTest::newRow("right-click on the title") << "title" << true;
+  QTest::newRow("right-click on the status line") << "status" << true;
+}
+
+// Exit, Restore... and Start with Windows are in the tray menu, which the keyboard (and a
+// desktop without a tray) reaches at the window; the menu opens over it and its items run.
+void TestShell::trayMenuOpensAtTheWindow() {
+  QFETCH(QString, how);
+  QFETCH(bool, opens);
+  ZpTestEnv env;
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  QVERIFY(shownAndActive(form));
+  form.move(100, 100);
+  form.NotesItem->trigger();
+  QWidget* receiver = form.focusWidget();
+  QVERIFY(receiver);
+  KeySpy spy(receiver, how == QLatin1String("Menu") ? Qt::Key_Menu : Qt::Key_F10);
+  if (how == QLatin1String("Menu"))
+    QTest::keyClick(receiver, Qt::Key_Menu);
+  else if (how.endsWith(QLatin1String("F10")))
+    QTest::keyClick(receiver, Qt::Key_F10,
+                    how.startsWith(QLatin1String("Ctrl")) ? Qt::ControlModifier | Qt::ShiftModifier
+                    : how.startsWith(QLatin1String("Shift")) ? Qt::ShiftModifier
+                                                             : Qt::NoModifier);
+  else
+    QTest::mouseClick(how == QLatin1String("title") ? static_cast<QWidget*>(form.ZPNameImage)
+                                                    : form.messagePanelShape,
+                      Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  QMenu* menu = form.ZPPopupMenu;
+  QCOMPARE(menu->isVisible(), opens);
+  if (!opens) return;
+  if (how == QLatin1String("Menu") || how == QLatin1String("Shift+F10")) {
+    QCOMPARE(spy.presses, 0);
+    QVERIFY(form.frameGeometry().contains(menu->geometry().topLeft()));
+  }
+  QVERIFY(menu->actions().contains(form.ExitItem));
+  QVERIFY(menu->actions().contains(form.RestoreItem));
+  QVERIFY(menu->actions().contains(form.StartwithWindowsItem));
+  // The arrow keys and Enter run an item: up from the top is the last one, Exit.
+  QTest::keyClick(menu, Qt::Key_Up);
+  QCOMPARE(menu->activeAction(), form.ExitItem);
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(!menu->isVisible());
+  QVERIFY(form.isVisible());
 }
 
 void TestShell::runPanelCommandMatchesCaseSensitivePrefix_data() {

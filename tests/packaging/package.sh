@@ -56,6 +56,10 @@ if have desktop-file-validate; then
 else
   echo "desktop-file-validate is not installed: the desktop entry is not validated"
 fi
+# A software centre shows the screenshots it can fetch: none at a host reserved for examples.
+if grep -E '<image[^>]*>[^<]*\.example[/<]' "$src/packaging/$id.metainfo.xml"; then
+  fail "the metainfo's screenshots point at a placeholder host"
+fi
 if have appstreamcli; then
   out="$(appstreamcli validate --no-net "$src/packaging/$id.metainfo.xml" 2>&1)" ||
     fail "appstreamcli validate: $out"

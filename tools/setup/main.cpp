@@ -4,16 +4,19 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "ZpBuildInfo.h"
 #include "platform/ZpPlatform.h"
 #include "platform/ZpSettingsDefaults.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("zp-setup"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZP_FILE_VERSION));
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Creates the settings key and the data directory of Zorvik Pad."));
   parser.addHelpOption();
+  parser.addVersionOption();
   QCommandLineOption dataDir(
       QStringLiteral("data-dir"),
       QStringLiteral("The data directory (default: $XDG_DATA_HOME/Zorvik Pad)."),
