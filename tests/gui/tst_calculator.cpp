@@ -27,7 +27,7 @@ class TestCalculator : public QObject {
   void init();
   void keyboardSequences_data();
   void keyboardSequences();
-  void mainKeyboardOperatorsWorkAsTheKeypads();
+  void mainKeyboardOperatorsAndOtherCharactersDoNothing();
   void mouseKeysPressAndRelease();
   void typedKeyShowsItsPressedLookDuringThePause();
   void focusHighlightsTheDisplayAndShowsTheKeys();
@@ -147,28 +147,14 @@ void TestCalculator::keyboardSequences() {
   QVERIFY(m_calc->CalcEdit->text().isEmpty());
 }
 
-// The main keyboard's + - * / (Shift where the layout needs it) and Enter work as the keypad's;
-// with Ctrl or Alt, and other characters, nothing happens.
-void TestCalculator::mainKeyboardOperatorsWorkAsTheKeypads() {
-  QLineEdit* edit = m_calc->CalcEdit;
+void TestCalculator::mainKeyboardOperatorsAndOtherCharactersDoNothing() {
   type(QStringLiteral("5"));
-  QTest::keyClick(edit, '+', Qt::ControlModifier);
-  QTest::keyClick(edit, '-', Qt::AltModifier);
-  for (char c : {'a', ','}) QTest::keyClick(edit, c);
+  for (char c : {'+', '-', '*', '/', 'a', ','}) QTest::keyClick(m_calc->CalcEdit, c);
   QCOMPARE(display(), QStringLiteral("5"));
   QVERIFY(tape().isEmpty());
-  QTest::keyClick(edit, '+', Qt::ShiftModifier);
-  type(QStringLiteral("9"));
-  QTest::keyClick(edit, '-');
-  type(QStringLiteral("2"));
-  QTest::keyClick(edit, '*', Qt::ShiftModifier);
-  type(QStringLiteral("4"));
-  QTest::keyClick(edit, '/');
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCOMPARE(tape(),
-           (QStringList{blanks(21) + "5     +", blanks(21) + "9     -", blanks(21) + "2     *",
-                        blanks(21) + "4     /", blanks(20) + "-2.00  ="}));
-  QVERIFY(edit->text().isEmpty());
+  QVERIFY(m_calc->CalcEdit->text().isEmpty());
+  type(QStringLiteral("+"));
+  QCOMPARE(tape(), QStringList{blanks(21) + "5     +"});
 }
 
 void TestCalculator::mouseKeysPressAndRelease() {

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
-#include <utility>
 
 #include "pages/mathmoney/CalcKey.h"
 #include "shell/ZpColors.h"
@@ -204,17 +203,6 @@ bool CalculatorGroup::CalcEditKeyDown(QKeyEvent* e) {
     }
   }
   const QString text = e->text();
-  // The main keyboard's + - * / as well (laptops have no keypad); with Ctrl or Alt held they
-  // are left to other keys.
-  if (text.size() == 1 && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    static const std::pair<char, Key> operators[] = {
-        {'+', Key::Add}, {'-', Key::Subtract}, {'*', Key::Multiply}, {'/', Key::Divide}};
-    for (const auto& [c, op] : operators)
-      if (text.at(0) == QLatin1Char(c)) {
-        RunKeyboardKey(op);
-        return true;
-      }
-  }
   if (key == Qt::Key_Backspace) {
     RunKeyboardKey(Key::BkSp);
   } else if (text.size() == 1 && text.at(0) == QLatin1Char('.')) {
