@@ -11,7 +11,7 @@
 
 #include "platform/ZpSettingsDefaults.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpModalStandIn.h"
+#include "ui/ZpModalStandIn.h"
 
 class ZpBenchForm {
  public:

@@ -23,7 +23,7 @@
 #include "pages/lookup/ZpResultsMemo.h"
 #include "platform/ZpSettingsDefaults.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpModalStandIn.h"
+#include "ui/ZpModalStandIn.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir home;

@@ -37,7 +37,7 @@
 #include "common/ZpDates.h"
 #include "platform/ZpSettingsDefaults.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpModalStandIn.h"
+#include "ui/ZpModalStandIn.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QSvgGenerator>
 #include <QTextStream>
 
-#include "shell/ZpPictures.h"
+#include "ui/ZpPictures.h"
 
 namespace {
 const int kSvgSide = 256;

@@ -6,8 +6,8 @@
 #include "common/ZpIdleMark.h"
 #include "platform/ZpPlatform.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpPictures.h"
-#include "shell/ZpScrollBarStyle.h"
+#include "ui/ZpPictures.h"
+#include "ui/ZpScrollBarStyle.h"
 
 namespace {
 bool askRunningInstance(const QString& name) {

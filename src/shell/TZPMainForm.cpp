@@ -26,6 +26,7 @@
 #include "common/ZpDefaults.h"
 #include "common/ZpFileNames.h"
 #include "pages/calendar/CalendarPage.h"
+#include "pages/calendar/ZpTextGridAccessible.h"
 #include "pages/contacts/ContactsPage.h"
 #include "pages/elephants/ElephantsPage.h"
 #include "pages/fromto/FromToPage.h"
@@ -35,21 +36,21 @@
 #include "pages/places/PlacesPage.h"
 #include "platform/ZpPlatform.h"
 #include "platform/ZpSettingsDefaults.h"
-#include "shell/TbfInputDialog.h"
-#include "shell/TbfMessageDialog.h"
-#include "shell/ZpAccessibility.h"
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpModalStandIn.h"
-#include "shell/ZpPage.h"
-#include "shell/ZpPictures.h"
-#include "shell/ZpShape.h"
 #include "shell/ZpTrayMenu.h"
 #include "shell/tasks/TzpTaskDialog.h"
-#include "shell/tasks/ZpTaskClient.h"
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpDataFolder.h"
+#include "ui/TbfInputDialog.h"
+#include "ui/TbfMessageDialog.h"
+#include "ui/ZpAccessibility.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpModalStandIn.h"
+#include "ui/ZpPage.h"
+#include "ui/ZpPictures.h"
+#include "ui/ZpShape.h"
+#include "ui/ZpTaskClient.h"
 
 namespace {
 const char* kSlotProperty = "zpSlot";
@@ -79,7 +80,7 @@ TZPMainForm::TZPMainForm() : TZPMainForm(Options{QApplication::arguments().mid(1
 TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   ZpColors::makePaletteReadable();
-  ZpAccessibility::install();
+  ZpAccessibility::install({ZpTextGridAccessible::factory});
   setObjectName(QStringLiteral("ZPMainForm"));
   setWindowTitle(QStringLiteral("zpw"));
   setFixedSize(617, 312);

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "common/ZpVersion.h"
-#include "shell/ZpHost.h"
+#include "ui/ZpHost.h"
 
 class QMenu;
 class TbfFlatFile;

@@ -5,10 +5,10 @@
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
 #include "shell/TzpRestoreForm.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpModalStandIn.h"
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpDataFolder.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpModalStandIn.h"
 
 namespace {
 bool isCopyOf(const ZpBackupCopy& copy, const TbfFlatFile* store) {

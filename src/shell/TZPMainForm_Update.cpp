@@ -5,7 +5,7 @@
 #include "net/update/ZpUpdateFetch.h"
 #include "net/update/ZpUpdateInfo.h"
 #include "shell/TZPMainForm.h"
-#include "shell/TzpPopUpForm.h"
+#include "ui/TzpPopUpForm.h"
 
 // The once-a-day check for a newer version, after the day-change work of the timer.
 void TZPMainForm::CheckForUpdate() {

@@ -5,16 +5,18 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include "shell/ZpAccessibility.h"
-#include "shell/ZpFormHelpers.h"
+#include "ui/ZpAccessibility.h"
+#include "ui/ZpFormHelpers.h"
 
 TzpRestoreForm::TzpRestoreForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
-  ZpForms::setUpDialog(this, QStringLiteral("zpRestoreForm"), QStringLiteral("Restore"), QSize(420, 190));
+  ZpForms::setUpDialog(this, QStringLiteral("zpRestoreForm"), QStringLiteral("Restore"),
+                       QSize(420, 190));
 
   Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 414, 184));
   Image1 = ZpForms::dialogImage(Panel1);
 
-  Label1 = ZpForms::boldLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Bring back a copy:"), 96, 8);
+  Label1 = ZpForms::boldLabel(Panel1, QStringLiteral("Label1"),
+                              QStringLiteral("Bring back a copy:"), 96, 8);
 
   zpCopiesListBox = new QListWidget(Panel1);
   zpCopiesListBox->setObjectName(QStringLiteral("zpCopiesListBox"));

@@ -6,10 +6,10 @@
 #include <QScrollBar>
 #include <QUrl>
 
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpModalStandIn.h"
-#include "shell/ZpShape.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpModalStandIn.h"
+#include "ui/ZpShape.h"
 
 namespace {
 const int kPanelStrip = 31;  // the strip below the text that holds the panel
@@ -76,9 +76,8 @@ void ZpHelpWindow::keyPressEvent(QKeyEvent* e) {
   // a page expect as well.
   if (e->modifiers() == Qt::ControlModifier &&
       (e->key() == Qt::Key_Home || e->key() == Qt::Key_End)) {
-    verticalScrollBar()->triggerAction(e->key() == Qt::Key_Home
-                                           ? QAbstractSlider::SliderToMinimum
-                                           : QAbstractSlider::SliderToMaximum);
+    verticalScrollBar()->triggerAction(e->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                : QAbstractSlider::SliderToMaximum);
     return;
   }
   QTextBrowser::keyPressEvent(e);

@@ -2,6 +2,8 @@
 #include <QPointer>
 #include <QTextBrowser>
 
+#include "ui/ZpHelpContext.h"
+
 class ZpButtonPanel;
 
 // The help window: one topic of the help pages compiled in at ":/help/", shown as HTML.
@@ -11,7 +13,7 @@ class ZpHelpWindow : public QTextBrowser {
   Q_OBJECT
  public:
   // The dynamic property that carries a control's help context number.
-  static constexpr const char* kContextProperty = "helpContext";
+  static constexpr const char* kContextProperty = ZpHelpContext::kProperty;
 
   explicit ZpHelpWindow(QWidget* owner);
   // Loads the topic and shows the window (only loads it while the modal stand-in is on);

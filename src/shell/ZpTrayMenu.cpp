@@ -5,9 +5,9 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpPictures.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpPictures.h"
 
 namespace {
 class TrayMenuStyle : public QProxyStyle {

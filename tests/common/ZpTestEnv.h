@@ -8,7 +8,7 @@
 
 #include "platform/ZpPlatform.h"
 #include "platform/ZpSettingsDefaults.h"
-#include "shell/ZpModalStandIn.h"
+#include "ui/ZpModalStandIn.h"
 
 class ZpTestEnv {
  public:

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "ZpFuzz.h"
+#include "common/FixedTwoDecimals.h"
 #include "common/ZpNumberFormat.h"
-#include "pages/fromto/core/FixedTwoDecimals.h"
 #include "pages/fromto/core/UnitConversion.h"
 #include "pages/mathmoney/core/AddingMachine.h"
 

@@ -22,7 +22,7 @@
 #include "pages/notes/NotesPage.h"
 #include "pages/places/PlacesPage.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpButtonPanel.h"
+#include "ui/ZpButtonPanel.h"
 
 namespace {
 // A program with a note, a reminder on 02/11/2009 and, when asked, a contacts file; today

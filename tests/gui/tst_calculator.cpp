@@ -8,8 +8,8 @@
 #include "pages/mathmoney/CalculatorGroup.h"
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpColors.h"
-#include "shell/ZpShape.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpShape.h"
 
 using Key = AddingMachine::Key;
 

@@ -11,10 +11,10 @@
 #include "pages/calendar/CalendarPage.h"
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpColors.h"
-#include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpShape.h"
 
 namespace {
 

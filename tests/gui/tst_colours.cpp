@@ -15,13 +15,13 @@
 #include "pages/elephants/ElephantsPage.h"
 #include "pages/mathmoney/CalcKey.h"
 #include "shell/TZPMainForm.h"
-#include "shell/TbfInputDialog.h"
-#include "shell/TbfMessageDialog.h"
-#include "shell/TzpPopUpForm.h"
 #include "shell/TzpRestoreForm.h"
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpColors.h"
 #include "shell/ZpTrayMenu.h"
+#include "ui/TbfInputDialog.h"
+#include "ui/TbfMessageDialog.h"
+#include "ui/TzpPopUpForm.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpColors.h"
 
 namespace {
 // A dark desktop palette, as a dark Fusion or KDE colour scheme gives it.

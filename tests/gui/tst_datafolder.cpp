@@ -16,10 +16,10 @@
 #include "pages/calendar/CalendarPage.h"
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
-#include "shell/TbfMessageDialog.h"
 #include "shell/TzpRestoreForm.h"
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpDataFolder.h"
+#include "ui/TbfMessageDialog.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ZpTestEnv.h"
 #include "pages/elephants/ElephantsPage.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpColors.h"
+#include "ui/ZpColors.h"
 
 class UrlCatcher : public QObject {
   Q_OBJECT

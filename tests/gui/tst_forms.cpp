@@ -10,11 +10,11 @@
 
 #include "ZpTestEnv.h"
 #include "shell/TZPMainForm.h"
-#include "shell/TbfInputDialog.h"
-#include "shell/TbfMessageDialog.h"
-#include "shell/TzpPopUpForm.h"
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpShape.h"
+#include "ui/TbfInputDialog.h"
+#include "ui/TbfMessageDialog.h"
+#include "ui/TzpPopUpForm.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpShape.h"
 
 // The small modal forms, driven with real keys and mouse clicks (opened without blocking).
 class TestForms : public QObject {

@@ -5,9 +5,9 @@
 
 #include "ZpTestEnv.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpColors.h"
 #include "shell/ZpHelpWindow.h"
-#include "shell/ZpPage.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpPage.h"
 
 // F1 opens the topic of the focused control's page.
 class TestHelp : public QObject {

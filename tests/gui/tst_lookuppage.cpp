@@ -11,10 +11,10 @@
 #include "ZpTestEnv.h"
 #include "pages/fromto/LanguageGroup.h"
 #include "pages/lookup/LookUpPage.h"
-#include "pages/lookup/TbfEdit.h"
 #include "pages/lookup/ZpResultsMemo.h"
 #include "shell/TZPMainForm.h"
-#include "shell/tasks/ZpTaskData.h"
+#include "ui/TbfEdit.h"
+#include "ui/ZpTaskData.h"
 
 class TestLookUpPage : public QObject {
   Q_OBJECT

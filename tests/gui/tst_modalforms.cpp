@@ -14,9 +14,9 @@
 #include "pages/lookup/LookUpPage.h"
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpButtonPanel.h"
 #include "shell/ZpHelpWindow.h"
-#include "shell/ZpShape.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpShape.h"
 
 namespace {
 // A key press as a user makes it: to the window that has the keyboard, not to a widget.

@@ -19,7 +19,7 @@
 #include "pages/mathmoney/InvestmentsGroup.h"
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "shell/TZPMainForm.h"
-#include "shell/tasks/ZpTaskData.h"
+#include "ui/ZpTaskData.h"
 
 class MoneyGroupsTest : public QObject {
   Q_OBJECT

@@ -11,8 +11,8 @@
 #include "common/TaskRequest.h"
 #include "pages/places/PlacesPage.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpScrollBarStyle.h"
-#include "shell/tasks/ZpTaskData.h"
+#include "ui/ZpScrollBarStyle.h"
+#include "ui/ZpTaskData.h"
 
 namespace {
 QTreeWidgetItem* find(QTreeWidget* tree, const QString& text) {

@@ -3,7 +3,7 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-#include "shell/TzpPopUpForm.h"
+#include "ui/TzpPopUpForm.h"
 
 // The popup's update view: the check box keeps its place and shows its whole caption.
 class TestPopUpForm : public QObject {

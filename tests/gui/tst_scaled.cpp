@@ -6,7 +6,7 @@
 
 #include "ZpTestEnv.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpPictures.h"
+#include "ui/ZpPictures.h"
 
 // The program on a screen scaled by 1.5 (QT_SCALE_FACTOR, set by the test's CMake fragment).
 class TestScaled : public QObject {

@@ -24,10 +24,10 @@
 #include "pages/notes/NotesPage.h"
 #include "pages/places/PlacesPage.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpColors.h"
-#include "shell/ZpShape.h"
 #include "shell/ZpTrayMenu.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpShape.h"
 
 namespace {
 // Counts the presses of one key (not of its modifiers) that reach a widget.

@@ -6,7 +6,7 @@
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "shell/TZPMainForm.h"
-#include "shell/ZpColors.h"
+#include "ui/ZpColors.h"
 
 // The update check as the timer runs it: the first tick after midnight.
 class TestUpdateCheck : public QObject {

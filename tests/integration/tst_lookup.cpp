@@ -11,9 +11,9 @@
 #include "net/dict/ZpDictExchange.h"
 #include "pages/fromto/LanguageGroup.h"
 #include "pages/lookup/LookUpPage.h"
-#include "pages/lookup/TbfEdit.h"
 #include "pages/lookup/ZpResultsMemo.h"
 #include "shell/TZPMainForm.h"
+#include "ui/TbfEdit.h"
 
 namespace {
 const char kOne[] =

@@ -1,7 +1,8 @@
-// The layers of src/ as its #include lines show them: the widget-free folders include only
-// each other, the task dialog includes no page, and no two components of the widget side
-// (pages, shell, tasks, platform) include each other, however indirectly. A component is a
-// .h/.cpp pair; X_Part.cpp belongs to X.
+// The layers of src/ as its #include lines show them: the top-level folders include only
+// themselves and the folders below them (common, storage, net, platform; the widget kit ui;
+// the pages; the shell; app), the widget-free folders include only each other, a page
+// includes no other page, the task dialog includes no page, and no two components include
+// each other, however indirectly. A component is a .h/.cpp pair; X_Part.cpp belongs to X.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -46,6 +47,15 @@ bool widgetFree(const QString& path) {
   return core.match(path).hasMatch();
 }
 
+QString topFolder(const QString& path) {
+  return path.section(QLatin1Char('/'), 0, 0);
+}
+
+// "pages/fromto/core/UnitConversion.cpp" -> "fromto".
+QString pageOf(const QString& path) {
+  return path.section(QLatin1Char('/'), 1, 1);
+}
+
 // "shell/TZPMainForm_Help.cpp" -> "shell/TZPMainForm" (when TZPMainForm.h exists).
 QString componentOf(const QString& path) {
   QString base = path.left(path.lastIndexOf(QLatin1Char('.')));
@@ -71,6 +81,29 @@ class LayersTest : public QObject {
           QVERIFY2(widgetFree(h), qPrintable(s.path + " includes " + h));
   }
 
+  void foldersIncludeOnlyDownwards() {
+    static const QStringList order = {QStringLiteral("common"), QStringLiteral("storage"),
+                                      QStringLiteral("net"),    QStringLiteral("platform"),
+                                      QStringLiteral("ui"),     QStringLiteral("pages"),
+                                      QStringLiteral("shell"),  QStringLiteral("app")};
+    for (const Source& s : m_sources) {
+      const int from = order.indexOf(topFolder(s.path));
+      QVERIFY2(from >= 0, qPrintable(s.path + " lies in a folder of no layer"));
+      for (const QString& h : s.includes) {
+        const int to = order.indexOf(topFolder(h));
+        QVERIFY2(to >= 0 && to <= from, qPrintable(s.path + " includes " + h));
+      }
+    }
+  }
+
+  void pagesIncludeNoOtherPage() {
+    for (const Source& s : m_sources)
+      if (s.path.startsWith(QLatin1String("pages/")))
+        for (const QString& h : s.includes)
+          if (h.startsWith(QLatin1String("pages/")))
+            QVERIFY2(pageOf(h) == pageOf(s.path), qPrintable(s.path + " includes " + h));
+  }
+
   void taskDialogIncludesNoPage() {
     for (const Source& s : m_sources)
       if (s.path.startsWith(QLatin1String("shell/tasks/")))
@@ -80,14 +113,11 @@ class LayersTest : public QObject {
 
   void noIncludeLoop() {
     QHash<QString, QStringList> edges;
-    // The widget-free folders include nothing above them, so a loop through the widget side
-    // lies wholly in it.
     for (const Source& s : m_sources) {
-      if (widgetFree(s.path)) continue;
       const QString from = componentOf(s.path);
       for (const QString& h : s.includes) {
         const QString to = componentOf(h);
-        if (!widgetFree(h) && to != from && !edges[from].contains(to)) edges[from] << to;
+        if (to != from && !edges[from].contains(to)) edges[from] << to;
       }
     }
     // Depth-first search; a component met again while on the path closes a loop.

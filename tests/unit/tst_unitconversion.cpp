@@ -1,7 +1,7 @@
 #include <QtTest>
 
+#include "common/FixedTwoDecimals.h"
 #include "common/ZpNumberFormat.h"
-#include "pages/fromto/core/FixedTwoDecimals.h"
 #include "pages/fromto/core/UnitConversion.h"
 
 using UnitConversion::Measure;

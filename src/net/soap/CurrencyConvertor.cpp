@@ -29,9 +29,9 @@ class CurrencyConvertorBinding : public CurrencyConvertorSoap, private ZpSoapBin
   using ZpSoapBinding::ZpSoapBinding;
   double ConversionRate(Currency FromCurrency, Currency ToCurrency) override {
     const ZpSoapEnvelope::Result r =
-        ZpSoapEnvelope::Invoke(transport(), kInterface, QStringLiteral("ConversionRate"),
-                               {{QStringLiteral("FromCurrency"), CurrencyXmlName(FromCurrency)},
-                                {QStringLiteral("ToCurrency"), CurrencyXmlName(ToCurrency)}});
+        Invoke(kInterface, QStringLiteral("ConversionRate"),
+               {{QStringLiteral("FromCurrency"), CurrencyXmlName(FromCurrency)},
+                {QStringLiteral("ToCurrency"), CurrencyXmlName(ToCurrency)}});
     bool ok = false;
     const double rate = QLocale::c().toDouble(r.text.trimmed(), &ok);
     if (!r.present || !ok) throw ZpSoapError(QStringLiteral("the rate is not a number"));

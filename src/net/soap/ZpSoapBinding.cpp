@@ -16,3 +16,12 @@ ZpSoapBinding::ZpSoapBinding(const Setup& s) {
 }
 
 ZpSoapBinding::~ZpSoapBinding() = default;
+
+ZpSoapEnvelope::Result ZpSoapBinding::Invoke(const QString& interfaceName, const QString& operation,
+                                             const ZpSoapEnvelope::Params& params) {
+  const ZpSoapEnvelope::Interface info = ZpSoapEnvelope::LookUp(interfaceName);
+  const QByteArray envelope = ZpSoapEnvelope::Build(info.ns, operation, params);
+  const QByteArray body =
+      m_transport->Execute(operation, ZpSoapEnvelope::SoapActionFor(info, operation), envelope);
+  return ZpSoapEnvelope::Parse(body, info.ns, operation);
+}

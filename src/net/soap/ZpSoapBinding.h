@@ -2,6 +2,7 @@
 #include <QString>
 #include <memory>
 
+#include "net/soap/ZpSoapEnvelope.h"
 #include "net/soap/ZpSoapTransport.h"
 
 // What the bindings share: the transport a factory set up, owned when the factory made it.
@@ -21,6 +22,10 @@ class ZpSoapBinding {
   explicit ZpSoapBinding(ZpSoapTransport* transport) : m_transport(transport) {}
   virtual ~ZpSoapBinding();
   ZpSoapTransport& transport() { return *m_transport; }
+  // Builds the request of one operation, sends it through the transport and reads the
+  // answer.
+  ZpSoapEnvelope::Result Invoke(const QString& interfaceName, const QString& operation,
+                                const ZpSoapEnvelope::Params& params);
 
  private:
   std::unique_ptr<ZpSoapTransport> m_owned;

@@ -5,7 +5,6 @@
 #include <QXmlStreamWriter>
 
 #include "net/soap/ZpSoapError.h"
-#include "net/soap/ZpSoapTransport.h"
 
 namespace {
 const QString kEnvNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
@@ -191,14 +190,6 @@ void RegisterXSType(const QString& typeName, const QString& ns) {
 }
 bool XSTypeRegistered(const QString& typeName) {
   return types().contains(typeName);
-}
-
-Result Invoke(ZpSoapTransport& transport, const QString& interfaceName, const QString& operation,
-              const Params& params) {
-  const Interface info = LookUp(interfaceName);
-  const QByteArray envelope = Build(info.ns, operation, params);
-  const QByteArray body = transport.Execute(operation, SoapActionFor(info, operation), envelope);
-  return Parse(body, info.ns, operation);
 }
 
 }  // namespace ZpSoapEnvelope

@@ -4,8 +4,6 @@
 #include <QPair>
 #include <QString>
 
-class ZpSoapTransport;
-
 // Document/literal wrapped SOAP 1.1 messages, and the registry that records each port
 // interface's namespace and SOAPAction.
 namespace ZpSoapEnvelope {
@@ -40,9 +38,5 @@ bool InterfaceRegistered(const QString& name);
 QString SoapActionFor(const Interface& info, const QString& operation);
 void RegisterXSType(const QString& typeName, const QString& ns);
 bool XSTypeRegistered(const QString& typeName);
-
-// Builds the request of one operation, sends it through the transport and reads the answer.
-Result Invoke(ZpSoapTransport& transport, const QString& interfaceName, const QString& operation,
-              const Params& params);
 
 }  // namespace ZpSoapEnvelope

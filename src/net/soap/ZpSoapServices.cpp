@@ -7,15 +7,9 @@
 
 namespace ZpSoapServices {
 
-QString ZipNamespace(const QString& serviceNs) {
-  QString ns = serviceNs;
-  if (ns.endsWith(QLatin1Char('/'))) ns.chop(1);
-  return ns;
-}
-
 void RegisterAll(const QString& serviceNs, const QString& congressNs) {
   RegisterCurrencyConvertor(serviceNs);
-  RegisterUSZip(ZipNamespace(serviceNs));
+  RegisterUSZip(USZipNamespace(serviceNs));
   RegisterStockQuote(serviceNs);
   RegisterCongressMembers(congressNs);
 }

@@ -6,5 +6,4 @@ namespace ZpSoapServices {
 // serviceNs: the CurrencyConvertor namespace, ending in "/" (StockQuote uses the same URI,
 // USZip the same without its final "/"); congressNs: the CongressMembers namespace.
 void RegisterAll(const QString& serviceNs, const QString& congressNs);
-QString ZipNamespace(const QString& serviceNs);
 }  // namespace ZpSoapServices

@@ -20,8 +20,7 @@ class CongressMembersBinding : public CongressMembersSoap, private ZpSoapBinding
 
  private:
   QString call(const QString& operation, const ZpSoapEnvelope::Params& params) {
-    const ZpSoapEnvelope::Result r =
-        ZpSoapEnvelope::Invoke(transport(), kInterface, operation, params);
+    const ZpSoapEnvelope::Result r = Invoke(kInterface, operation, params);
     if (!r.present) throw ZpSoapError(operation + QStringLiteral(": no result"));
     return r.innerXml;
   }

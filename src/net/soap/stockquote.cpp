@@ -11,8 +11,7 @@ class StockQuoteBinding : public StockQuoteSoap, private ZpSoapBinding {
  public:
   using ZpSoapBinding::ZpSoapBinding;
   QString GetQuote(const QString& symbol) override {
-    return ZpSoapEnvelope::Invoke(transport(), kInterface, QStringLiteral("GetQuote"),
-                                  {{QStringLiteral("symbol"), symbol}})
+    return Invoke(kInterface, QStringLiteral("GetQuote"), {{QStringLiteral("symbol"), symbol}})
         .text;
   }
 };

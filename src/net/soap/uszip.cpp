@@ -3,7 +3,6 @@
 #include "common/ZpDefaults.h"
 #include "net/soap/ZpSoapBinding.h"
 #include "net/soap/ZpSoapEnvelope.h"
-#include "net/soap/ZpSoapServices.h"
 
 namespace {
 const QString kInterface = QStringLiteral("USZipSoap");
@@ -26,7 +25,7 @@ class USZipBinding : public USZipSoap, private ZpSoapBinding {
 
  private:
   QString call(const QString& operation, const QString& param, const QString& value) {
-    return ZpSoapEnvelope::Invoke(transport(), kInterface, operation, {{param, value}}).innerXml;
+    return Invoke(kInterface, operation, {{param, value}}).innerXml;
   }
 };
 }  // namespace
@@ -38,11 +37,16 @@ void RegisterUSZip(const QString& ns) {
     ZpSoapEnvelope::RegisterXSType(QLatin1String(t), ns);
 }
 
+QString USZipNamespace(const QString& serviceNs) {
+  QString ns = serviceNs;
+  if (ns.endsWith(QLatin1Char('/'))) ns.chop(1);
+  return ns;
+}
+
 std::unique_ptr<USZipSoap> GetUSZipSoap(bool UseWSDL, const QString& Addr,
                                         ZpSoapTransport* HTTPRIO) {
   if (!ZpSoapEnvelope::InterfaceRegistered(kInterface))
-    RegisterUSZip(
-        ZpSoapServices::ZipNamespace(ZpDefaults::value(QStringLiteral("ServiceNamespace"))));
+    RegisterUSZip(USZipNamespace(ZpDefaults::value(QStringLiteral("ServiceNamespace"))));
   const QString url = ZpDefaults::value(QStringLiteral("ZipServiceUrl"));
   return std::make_unique<USZipBinding>(
       ZpSoapBinding::Setup{UseWSDL, Addr, HTTPRIO, url, url + QStringLiteral("?WSDL"),

@@ -23,5 +23,7 @@ class USZipSoap {
 std::unique_ptr<USZipSoap> GetUSZipSoap(bool UseWSDL = false, const QString& Addr = QString(),
                                         ZpSoapTransport* HTTPRIO = nullptr);
 
+// The USZip namespace: the services' namespace without its final "/".
+QString USZipNamespace(const QString& serviceNs);
 // ns is the namespace without a final "/"; the SOAPAction is ns + "/" + operation.
 void RegisterUSZip(const QString& ns);

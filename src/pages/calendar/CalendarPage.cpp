@@ -14,13 +14,13 @@
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
 #include "pages/calendar/ZpTextGrid.h"
-#include "shell/TzpPopUpForm.h"
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpHost.h"
-#include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
+#include "ui/TzpPopUpForm.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpShape.h"
 
 namespace {
 const QString kElephantDay = QStringLiteral("Elephant Appreciation Day");

@@ -6,7 +6,7 @@
 #include "pages/calendar/ZpTextGrid.h"
 #include "pages/calendar/core/MonthLayout.h"
 #include "pages/calendar/core/ReminderIndex.h"
-#include "shell/ZpPage.h"
+#include "ui/ZpPage.h"
 
 class QFrame;
 class QLabel;

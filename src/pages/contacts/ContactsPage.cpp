@@ -3,10 +3,10 @@
 #include <QListWidget>
 
 #include "pages/contacts/core/ContactsImport.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpHost.h"
-#include "shell/ZpListBoxMouse.h"
-#include "shell/ZpRowHeightDelegate.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpListBoxMouse.h"
+#include "ui/ZpRowHeightDelegate.h"
 
 namespace {
 QListWidget* makeList(QWidget* parent, const QString& name, const QRect& geometry) {

@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "shell/ZpPage.h"
+#include "ui/ZpPage.h"
 
 class QListWidget;
 

@@ -10,11 +10,11 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpHelpWindow.h"
-#include "shell/ZpHost.h"
-#include "shell/ZpPictures.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpHelpContext.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpPictures.h"
 
 ElephantsPage::ElephantsPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("ElephantsPanel"), QPoint(8, 72), parent) {}
@@ -54,8 +54,8 @@ void ElephantsPage::BuildControls() {
   DonateMemo->setPalette(pal);
   DonateMemo->viewport()->setCursor(Qt::ArrowCursor);
 
-  setProperty(ZpHelpWindow::kContextProperty, 102);
-  for (QWidget* w : findChildren<QWidget*>()) w->setProperty(ZpHelpWindow::kContextProperty, 102);
+  setProperty(ZpHelpContext::kProperty, 102);
+  for (QWidget* w : findChildren<QWidget*>()) w->setProperty(ZpHelpContext::kProperty, 102);
 }
 
 QString ElephantsPage::CharityAddress() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ZpPage.h"
+#include "ui/ZpPage.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -16,8 +16,8 @@
 #include "pages/fromto/ZpEntryFieldFilter.h"
 #include "pages/fromto/ZpFitText.h"
 #include "pages/fromto/ZpListPopupStyle.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpHost.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpHost.h"
 
 namespace {
 // Below this size one line gives way to two.

@@ -7,8 +7,8 @@
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/LanguageGroup.h"
 #include "pages/fromto/MeasureGroup.h"
-#include "shell/ZpHost.h"
-#include "shell/tasks/ZpTaskMemo.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpTaskMemo.h"
 
 FromToPage::FromToPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("FromToPanel"), QPoint(8, 40), parent) {}

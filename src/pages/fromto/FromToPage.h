@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/ZpPage.h"
-#include "shell/tasks/ZpTaskClient.h"
+#include "ui/ZpPage.h"
+#include "ui/ZpTaskClient.h"
 
 class CurrencyGroup;
 class LanguageGroup;

@@ -8,10 +8,10 @@
 
 #include "common/ZpLanguagePairs.h"
 #include "pages/fromto/ZpListPopupStyle.h"
-#include "pages/lookup/TbfEdit.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpHost.h"
-#include "shell/ZpShape.h"
+#include "ui/TbfEdit.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpShape.h"
 
 LanguageGroup::LanguageGroup(ZpHost* form, QWidget* parent)
     : ZpGroupBox(QStringLiteral(" Language: "), parent), m_form(form) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
 
-#include "shell/ZpGroupBox.h"
+#include "ui/ZpGroupBox.h"
 
 class QComboBox;
 class QPlainTextEdit;

@@ -6,7 +6,7 @@
 
 #include "pages/fromto/ZpEntryFieldFilter.h"
 #include "pages/fromto/ZpFitText.h"
-#include "shell/ZpHost.h"
+#include "ui/ZpHost.h"
 
 using UnitConversion::Measure;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/fromto/core/UnitConversion.h"
-#include "shell/ZpGroupBox.h"
+#include "ui/ZpGroupBox.h"
 
 class QComboBox;
 class QLabel;

@@ -14,10 +14,10 @@
 
 #include "pages/lookup/ZpResultsMemo.h"
 #include "pages/lookup/core/ZpResultsIndex.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpHost.h"
-#include "shell/ZpShape.h"
-#include "shell/tasks/ZpTaskMemo.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpShape.h"
+#include "ui/ZpTaskMemo.h"
 
 int LookUpPage::wordFocusDelayMs = 1000;
 

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpPictures.h"
-#include "shell/ZpShape.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpPictures.h"
+#include "ui/ZpShape.h"
 
 CalcKey::CalcKey(const QString& name, const QString& caption, QWidget* parent)
     : QFrame(parent), m_caption(caption) {

@@ -11,9 +11,9 @@
 #include <QTimer>
 
 #include "pages/mathmoney/CalcKey.h"
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpHost.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpHost.h"
 
 namespace {
 const int kKeyLeft = 6, kKeyTop = 46, kKeyWidth = 32, kKeyHeight = 32, kKeyGap = 3;

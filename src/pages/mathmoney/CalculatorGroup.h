@@ -3,7 +3,7 @@
 #include <QQueue>
 
 #include "pages/mathmoney/core/AddingMachine.h"
-#include "shell/ZpGroupBox.h"
+#include "ui/ZpGroupBox.h"
 
 class CalcKey;
 class QFrame;

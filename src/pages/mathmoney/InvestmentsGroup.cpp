@@ -8,9 +8,9 @@
 
 #include "common/TaskRequest.h"
 #include "pages/mathmoney/core/InvestmentListText.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpHost.h"
-#include "shell/ZpListBoxMouse.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpListBoxMouse.h"
 
 InvestmentsGroup::InvestmentsGroup(ZpHost* form, QPlainTextEdit* quotes, QWidget* parent)
     : ZpGroupBox(QStringLiteral(" Investments: "), parent), m_form(form), m_quotes(quotes) {

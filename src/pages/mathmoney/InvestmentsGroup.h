@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ZpGroupBox.h"
+#include "ui/ZpGroupBox.h"
 
 class QLineEdit;
 class QListWidget;

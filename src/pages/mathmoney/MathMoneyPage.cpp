@@ -8,8 +8,8 @@
 #include "pages/mathmoney/CalculatorGroup.h"
 #include "pages/mathmoney/InvestmentsGroup.h"
 #include "pages/mathmoney/core/InvestmentListText.h"
-#include "shell/ZpHost.h"
-#include "shell/tasks/ZpTaskMemo.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpTaskMemo.h"
 
 MathMoneyPage::MathMoneyPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("MathMoneyPanel"), QPoint(8, 136), parent) {}

@@ -1,8 +1,8 @@
 #pragma once
 #include <QStringList>
 
-#include "shell/ZpPage.h"
-#include "shell/tasks/ZpTaskClient.h"
+#include "ui/ZpPage.h"
+#include "ui/ZpTaskClient.h"
 
 class CalculatorGroup;
 class InvestmentsGroup;

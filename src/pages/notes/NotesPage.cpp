@@ -11,14 +11,14 @@
 #include <exception>
 
 #include "pages/notes/core/NoteTitleOrder.h"
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpHost.h"
-#include "shell/ZpListBoxMouse.h"
-#include "shell/ZpRowHeightDelegate.h"
-#include "shell/ZpShape.h"
 #include "storage/TbfFlatFile.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpListBoxMouse.h"
+#include "ui/ZpRowHeightDelegate.h"
+#include "ui/ZpShape.h"
 
 NotesPage::NotesPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("NotesPanel"), QPoint(8, 168), parent) {}

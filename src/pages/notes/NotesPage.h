@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "shell/ZpPage.h"
+#include "ui/ZpPage.h"
 
 class QFrame;
 class QListWidget;

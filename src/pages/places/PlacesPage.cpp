@@ -12,10 +12,10 @@
 #include "common/TaskRequest.h"
 #include "common/ZpCountries.h"
 #include "common/ZpStateCodes.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpGroupBox.h"
-#include "shell/ZpHost.h"
-#include "shell/tasks/ZpTaskMemo.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpGroupBox.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpTaskMemo.h"
 
 namespace {
 const int kNarrowLeft = 148, kNarrowWidth = 410, kWideLeft = 5, kWideWidth = 555;

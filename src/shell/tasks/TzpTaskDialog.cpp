@@ -8,10 +8,10 @@
 #include <QMetaObject>
 
 #include "common/TaskRequest.h"
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpShape.h"
-#include "shell/tasks/ZpTaskClient.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpShape.h"
+#include "ui/ZpTaskClient.h"
 
 TzpTaskDialog::TzpTaskDialog(QWidget* owner, ZpHost* host, ZpTaskClient* client)
     : QDialog(owner, Qt::FramelessWindowHint | Qt::Dialog), m_host(host), m_client(client) {

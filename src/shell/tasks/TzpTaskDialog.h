@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "shell/tasks/ZpTaskData.h"
+#include "ui/ZpTaskData.h"
 
 class QLabel;
 class QObject;

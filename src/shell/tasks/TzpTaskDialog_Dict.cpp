@@ -4,9 +4,9 @@
 #include <QPointer>
 
 #include "net/dict/ZpDictExchange.h"
-#include "shell/ZpHost.h"
 #include "shell/tasks/TzpTaskDialog.h"
-#include "shell/tasks/ZpTaskClient.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpTaskClient.h"
 
 namespace {
 

@@ -27,9 +27,9 @@
 #include "net/soap/congressmembers.h"
 #include "net/soap/stockquote.h"
 #include "net/soap/uszip.h"
-#include "shell/ZpHost.h"
 #include "shell/tasks/TzpTaskDialog.h"
-#include "shell/tasks/ZpTaskClient.h"
+#include "ui/ZpHost.h"
+#include "ui/ZpTaskClient.h"
 
 namespace {
 void unavailable(ZpHost* form) {

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "common/FixedTwoDecimals.h"
 #include "common/ZpNumberFormat.h"
-#include "pages/fromto/core/FixedTwoDecimals.h"
 
 namespace UnitConversion {
 

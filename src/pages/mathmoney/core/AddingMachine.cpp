@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "pages/fromto/core/FixedTwoDecimals.h"
+#include "common/FixedTwoDecimals.h"
 
 namespace {
 const int kMaxWholeDigits = 8;

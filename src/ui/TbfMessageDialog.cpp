@@ -1,4 +1,4 @@
-#include "shell/TbfMessageDialog.h"
+#include "ui/TbfMessageDialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <utility>
 
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
 
 namespace {
 // Whether the text, wrapped as the memo wraps it (between words, rows as tall as the font's

@@ -1,4 +1,4 @@
-#include "shell/ZpFormHelpers.h"
+#include "ui/ZpFormHelpers.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "shell/ZpColors.h"
-#include "shell/ZpPictures.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpPictures.h"
 
 namespace ZpForms {
 

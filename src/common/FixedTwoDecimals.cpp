@@ -1,4 +1,4 @@
-#include "pages/fromto/core/FixedTwoDecimals.h"
+#include "common/FixedTwoDecimals.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/ZpColors.h"
+#include "ui/ZpColors.h"
 
 #include <QApplication>
 #include <cmath>

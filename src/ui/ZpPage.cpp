@@ -1,4 +1,4 @@
-#include "shell/ZpPage.h"
+#include "ui/ZpPage.h"
 
 ZpPage::ZpPage(ZpHost* form, const QString& panelName, const QPoint& inactivePlace, QWidget* parent)
     : QFrame(parent), m_form(form), m_inactivePlace(inactivePlace) {

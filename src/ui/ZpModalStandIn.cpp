@@ -1,4 +1,4 @@
-#include "shell/ZpModalStandIn.h"
+#include "ui/ZpModalStandIn.h"
 
 namespace {
 struct StandIn {

@@ -1,4 +1,4 @@
-#include "shell/ZpListBoxMouse.h"
+#include "ui/ZpListBoxMouse.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>

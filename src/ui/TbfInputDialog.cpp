@@ -1,20 +1,22 @@
-#include "shell/TbfInputDialog.h"
+#include "ui/TbfInputDialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "shell/ZpAccessibility.h"
-#include "shell/ZpFormHelpers.h"
+#include "ui/ZpAccessibility.h"
+#include "ui/ZpFormHelpers.h"
 
 TbfInputDialog::TbfInputDialog(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
-  ZpForms::setUpDialog(this, QStringLiteral("bfInputDialog"), QStringLiteral("Enter Note Title"), QSize(342, 99));
+  ZpForms::setUpDialog(this, QStringLiteral("bfInputDialog"), QStringLiteral("Enter Note Title"),
+                       QSize(342, 99));
 
   Panel1 = ZpForms::infoPanel(this, QStringLiteral("Panel1"), QRect(3, 3, 336, 92));
   Image1 = ZpForms::dialogImage(Panel1);
 
-  Label1 = ZpForms::boldLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Enter Note Title:"), 96, 8);
+  Label1 = ZpForms::boldLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Enter Note Title:"),
+                              96, 8);
 
   zpInputEdit = new QLineEdit(Panel1);
   zpInputEdit->setObjectName(QStringLiteral("zpInputEdit"));

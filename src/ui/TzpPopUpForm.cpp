@@ -1,16 +1,16 @@
-#include "shell/TzpPopUpForm.h"
+#include "ui/TzpPopUpForm.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "shell/ZpAccessibility.h"
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpColors.h"
-#include "shell/ZpFormHelpers.h"
-#include "shell/ZpModalStandIn.h"
-#include "shell/ZpShape.h"
+#include "ui/ZpAccessibility.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpFormHelpers.h"
+#include "ui/ZpModalStandIn.h"
+#include "ui/ZpShape.h"
 
 namespace {
 QPlainTextEdit* popupMemo(QWidget* parent, const QString& name, const QRect& g, bool wrap) {

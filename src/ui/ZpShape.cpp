@@ -1,4 +1,4 @@
-#include "shell/ZpShape.h"
+#include "ui/ZpShape.h"
 
 #include <QMouseEvent>
 #include <QPainter>

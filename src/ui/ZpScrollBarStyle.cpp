@@ -1,4 +1,4 @@
-#include "shell/ZpScrollBarStyle.h"
+#include "ui/ZpScrollBarStyle.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/tasks/ZpTaskClient.h"
+#include "ui/ZpTaskClient.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "shell/ZpPictures.h"
+#include "ui/ZpPictures.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <functional>
 
-#include "shell/ZpColors.h"
+#include "ui/ZpColors.h"
 
 namespace {
 void paintPageButton(QPainter& p, const QString& page);

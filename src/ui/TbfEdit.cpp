@@ -1,4 +1,4 @@
-#include "pages/lookup/TbfEdit.h"
+#include "ui/TbfEdit.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/tasks/ZpTaskData.h"
+#include "ui/ZpTaskData.h"
 
 class QPlainTextEdit;
 

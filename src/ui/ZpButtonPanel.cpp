@@ -1,9 +1,9 @@
-#include "shell/ZpButtonPanel.h"
+#include "ui/ZpButtonPanel.h"
 
 #include <QPainter>
 
-#include "shell/ZpColors.h"
-#include "shell/ZpShape.h"
+#include "ui/ZpColors.h"
+#include "ui/ZpShape.h"
 
 ZpButtonPanel::ZpButtonPanel(const QString& name, const QString& caption, QWidget* parent)
     : QFrame(parent), m_caption(caption), m_captionColor(ZpColors::navy()) {

@@ -1,4 +1,4 @@
-#include "shell/ZpAccessibility.h"
+#include "ui/ZpAccessibility.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,9 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "pages/calendar/ZpTextGridAccessible.h"
-#include "shell/ZpButtonPanel.h"
-#include "shell/ZpColors.h"
+#include "ui/ZpButtonPanel.h"
+#include "ui/ZpColors.h"
 
 namespace {
 // A control that acts as a push button (or, for the charity's address, a link): pressed by
@@ -268,12 +267,12 @@ void nameControl(QWidget* w, const Words& words) {
 
 namespace ZpAccessibility {
 
-void install() {
+void install(std::initializer_list<QAccessible::InterfaceFactory> pageFactories) {
   static bool installed = false;
   if (installed) return;
   installed = true;
   QAccessible::installFactory(buttonFactory);
-  QAccessible::installFactory(ZpTextGridAccessible::factory);
+  for (QAccessible::InterfaceFactory f : pageFactories) QAccessible::installFactory(f);
 }
 
 void nameControls(QWidget* root) {

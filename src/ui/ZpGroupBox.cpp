@@ -1,4 +1,4 @@
-#include "shell/ZpGroupBox.h"
+#include "ui/ZpGroupBox.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "shell/tasks/ZpTaskMemo.h"
+#include "ui/ZpTaskMemo.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
