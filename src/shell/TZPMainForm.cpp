@@ -464,15 +464,6 @@ void TZPMainForm::ImportContacts() {
   QCoreApplication::processEvents();
 }
 
-QStringList TZPMainForm::SavedComboNames() {
-  return {QStringLiteral("zpFromCurrencyComboBox"),   QStringLiteral("zpToCurrencyComboBox"),
-          QStringLiteral("zpFromToLanguageComboBox"), QStringLiteral("zpFromDistanceComboBox"),
-          QStringLiteral("zpToDistanceComboBox"),     QStringLiteral("zpFromWeightComboBox"),
-          QStringLiteral("zpToWeightComboBox"),       QStringLiteral("zpFromVolumeComboBox"),
-          QStringLiteral("zpToVolumeComboBox"),       QStringLiteral("zpFromTemperatureComboBox"),
-          QStringLiteral("zpToTemperatureComboBox")};
-}
-
 void TZPMainForm::ApplySavedSelections() {
   // The three lists the start-up sequence restores, and the eight unit lists, whose saved
   // choice users expect back as well.
@@ -480,9 +471,9 @@ void TZPMainForm::ApplySavedSelections() {
                         fromDistanceIndex,    toDistanceIndex,   fromWeightIndex,
                         toWeightIndex,        fromVolumeIndex,   toVolumeIndex,
                         fromTemperatureIndex, toTemperatureIndex};
-  const QStringList names = SavedComboNames();
-  for (int i = 0; i < names.size(); ++i) {
-    auto* combo = findChild<QComboBox*>(names[i]);
+  const QList<QComboBox*> combos = m_fromTo->SavedComboBoxes();
+  for (int i = 0; i < combos.size(); ++i) {
+    QComboBox* combo = combos[i];
     if (!combo || combo->count() == 0) continue;
     const int v = values[i];
     combo->setCurrentIndex(v >= 0 && v < combo->count() ? v : -1);
@@ -650,9 +641,9 @@ void TZPMainForm::FormHide() {
                    &fromDistanceIndex,    &toDistanceIndex,   &fromWeightIndex,
                    &toWeightIndex,        &fromVolumeIndex,   &toVolumeIndex,
                    &fromTemperatureIndex, &toTemperatureIndex};
-  const QStringList names = SavedComboNames();
-  for (int i = 0; i < names.size(); ++i)
-    if (auto* combo = findChild<QComboBox*>(names[i])) *values[i] = combo->currentIndex();
+  const QList<QComboBox*> combos = m_fromTo->SavedComboBoxes();
+  for (int i = 0; i < combos.size(); ++i)
+    if (combos[i]) *values[i] = combos[i]->currentIndex();
 }
 
 void TZPMainForm::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
@@ -730,12 +721,12 @@ void TZPMainForm::SetActiveColours(bool active) {
 
 void TZPMainForm::SetListColours() {
   // The list boxes paint their own background, in the window's colour like the other children.
-  for (const char* name :
-       {"zpNotesListBox", "zpInvestmentsListBox", "zpContactsListBox", "zpPhoneNumbersListBox"})
-    if (auto* list = findChild<QListWidget*>(QLatin1String(name))) {
-      ZpForms::setBase(list, m_background);
-      list->viewport()->update();
-    }
+  for (ZpPage* page : Pages())
+    for (QListWidget* list : page->ListBoxes())
+      if (list) {
+        ZpForms::setBase(list, m_background);
+        list->viewport()->update();
+      }
 }
 
 void TZPMainForm::paintEvent(QPaintEvent* e) {
@@ -1080,15 +1071,7 @@ void TZPMainForm::ShowWarningMessage(const QString& text) {
 
 void TZPMainForm::ShowTaskDialog(QWidget* reference) {
   ZpTaskClient* client = ZpTaskClient::of(reference);
-  if (reference) {
-    static const std::pair<const char*, const char*> substitutes[] = {
-        {"zpTranslationResult", "FromToPanel"},
-        {"zpResultsMemo", "ResultsPanel"},
-        {"zpPlacesMemo", "FramePanel"}};
-    for (const auto& [memo, panel] : substitutes)
-      if (reference->objectName() == QLatin1String(memo))
-        if (auto* p = findChild<QWidget*>(QLatin1String(panel))) reference = p;
-  }
+  if (client) reference = client->TaskDialogPlace(reference);
   TzpTaskDialog dialog(this, this, client);
   if (reference) {
     // Integer halves round toward zero, as the placement rule says.

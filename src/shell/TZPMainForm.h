@@ -22,6 +22,7 @@ class ZpPage;
 class ZpShape;
 class ZpTrayMenu;
 class ZpDataFolder;
+class ZpHelpWindow;
 class CalendarPage;
 class ContactsPage;
 class ElephantsPage;
@@ -64,8 +65,6 @@ class TZPMainForm : public QWidget, public ZpHost {
   QString SettingValue(const QString& name) const override;
   // Days of daily copies of the record files to keep (BackupDays); 0 keeps none.
   int BackupDays() const;
-  // The names of the eleven saved combo boxes, in the order of the settings table.
-  static QStringList SavedComboNames();
 
   // --- operations shared with the pages -------------------------------------------------
   void ShowStatus(const QString& text) override;
@@ -230,6 +229,7 @@ class TZPMainForm : public QWidget, public ZpHost {
   bool DragHandleEvent(QEvent* e);
 
   ZpPage* m_currentPage = nullptr;
+  QPointer<ZpHelpWindow> m_helpWindow;
   // The page that a show of the hidden window is for.
   ZpPage* m_pageToShow = nullptr;
   CalendarPage* m_calendar = nullptr;

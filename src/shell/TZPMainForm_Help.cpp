@@ -3,6 +3,7 @@
 
 #include "shell/TZPMainForm.h"
 #include "shell/ZpHelpWindow.h"
+#include "ui/ZpPage.h"
 
 namespace {
 const char* kAssignedProperty = "zpHelpContextsAssigned";
@@ -45,31 +46,8 @@ QString TZPMainForm::HelpTopicFor(int helpContext) {
 }
 
 void TZPMainForm::AssignHelpContexts() {
-  auto byName = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
-  auto named = [&](int context, std::initializer_list<const char*> names) {
-    for (const char* name : names) setContext(byName(name), context);
-  };
-
-  if (QWidget* calendar = byName("CalendarPanel")) {
-    setContext(calendar, 101);
-    for (QWidget* w : calendar->findChildren<QWidget*>())
-      if (w->objectName().endsWith(QLatin1String("Panel"))) setContext(w, 101);
-  }
-  named(101, {"zpDatesGrid", "zpDaysGrid", "zpRemindersMemo"});
-
-  if (QWidget* fromTo = byName("FromToPanel"))
-    for (QComboBox* combo : fromTo->findChildren<QComboBox*>()) setContext(combo, 102);
-  named(102, {"DistanceEntryField", "WeightEntryField", "VolumeEntryField",
-              "zpInitialCurrencyValue", "TranslateWordField", "zpTranslationResult"});
-  if (QWidget* elephants = byName("ElephantsPanel")) {
-    setContext(elephants, 102);
-    for (QWidget* w : elephants->findChildren<QWidget*>()) setContext(w, 102);
-  }
-
-  named(104, {"zpLookUpComboBox", "zpResultsMemo", "zpMainIndexTree"});
-  named(105, {"zpMiscellaneousMemo"});
-  named(106, {"zpNotesListBox", "zpNotesMemo"});
-  named(107, {"LocationsTreeView", "GlobalInfoTreeView", "zpPlacesMemo"});
+  for (ZpPage* page : Pages())
+    for (QWidget* w : page->HelpControls()) setContext(w, page->HelpContext());
   setProperty(kAssignedProperty, true);
 }
 
@@ -77,8 +55,7 @@ void TZPMainForm::ShowHelp() {
   // The pages are complete once start-up has ended; the first call of help assigns.
   if (!property(kAssignedProperty).toBool()) AssignHelpContexts();
   QWidget* focused = focusWidget();
-  auto* window = findChild<ZpHelpWindow*>();
-  if (!window && focused) window = new ZpHelpWindow(this);
-  if (!focused || !window->showTopic(HelpTopicFor(helpContextOf(focused))))
+  if (!m_helpWindow && focused) m_helpWindow = new ZpHelpWindow(this);
+  if (!focused || !m_helpWindow->showTopic(HelpTopicFor(helpContextOf(focused))))
     FlashStatus(QStringLiteral("Error displaying ZP Help.  Close ZP and restart."), 2);
 }

@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QRect>
 
+class QListWidget;
 class ZpHost;
 
 // A page panel inside ZPMainPanel. The active page fills ZPMainPanel; an inactive one is
@@ -17,6 +18,13 @@ class ZpPage : public QFrame {
   void setActive(bool active);
   bool isActive() const { return m_active; }
   ZpHost* form() const { return m_form; }
+
+  // The page's help context number and the controls that carry it (F1 in one of them opens
+  // the page's help topic): the shell assigns it once the page is built.
+  virtual int HelpContext() const { return 0; }
+  virtual QList<QWidget*> HelpControls() const { return {}; }
+  // The list boxes, which paint their own background: the shell gives them the window's.
+  virtual QList<QListWidget*> ListBoxes() const { return {}; }
 
   bool IsBuilt() const { return m_built; }
   // Builds the controls and applies the state kept so far; does nothing the second time.

@@ -111,6 +111,17 @@ class LayersTest : public QObject {
           QVERIFY2(!h.startsWith(QLatin1String("pages/")), qPrintable(s.path + " includes " + h));
   }
 
+  // The shell addresses the pages' controls by the typed references the pages hand over;
+  // the object names are for tests and screen readers.
+  void shellFindsNoControlByLookUp() {
+    for (const Source& s : m_sources)
+      if (s.path.startsWith(QLatin1String("shell/"))) {
+        QFile f(srcDir() + QLatin1Char('/') + s.path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY2(!f.readAll().contains("findChild"), qPrintable(s.path));
+      }
+  }
+
   void noIncludeLoop() {
     QHash<QString, QStringList> edges;
     for (const Source& s : m_sources) {

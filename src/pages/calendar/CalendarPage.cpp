@@ -604,3 +604,12 @@ void CalendarPage::ShowDayReminders(const QDateTime& when) {
   popup.zpPopUpMemo->setPlainText(lines.join(QLatin1Char('\n')));
   popup.showModal();
 }
+
+QList<QWidget*> CalendarPage::HelpControls() const {
+  QList<QWidget*> controls{const_cast<CalendarPage*>(this), zpCalendarPanel, zpReminderPanel};
+  for (ZpButtonPanel* p :
+       {InsertReminderButtonPanel, EditReminderButtonPanel, DeleteReminderButtonPanel,
+        SaveReminderButtonPanel, CancelReminderButtonPanel})
+    controls << p;
+  return controls << zpDatesGrid << zpDaysGrid << zpRemindersMemo;
+}

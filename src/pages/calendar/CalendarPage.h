@@ -20,6 +20,8 @@ class CalendarPage : public ZpPage {
   Q_OBJECT
  public:
   CalendarPage(ZpHost* form, QWidget* parent);
+  int HelpContext() const override { return 101; }
+  QList<QWidget*> HelpControls() const override;
   ~CalendarPage() override;
 
   // Start-up steps. Before the page is built, the index and the month to show wait for the

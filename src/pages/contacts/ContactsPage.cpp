@@ -73,3 +73,7 @@ void ContactsPage::OpenPage() {
   zpContactsListBoxClick();
   zpContactsListBox->setFocus();
 }
+
+QList<QListWidget*> ContactsPage::ListBoxes() const {
+  return QList<QListWidget*>{zpContactsListBox, zpPhoneNumbersListBox};
+}

@@ -11,6 +11,7 @@ class ContactsPage : public ZpPage {
   Q_OBJECT
  public:
   ContactsPage(ZpHost* form, QWidget* parent);
+  QList<QListWidget*> ListBoxes() const override;
 
   // Reads the file into ContactList and the list, once the page is built.
   void LoadContacts(const QString& filePath);

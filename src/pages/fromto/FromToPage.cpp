@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/LanguageGroup.h"
 #include "pages/fromto/MeasureGroup.h"
+#include "ui/TbfEdit.h"
 #include "ui/ZpHost.h"
 #include "ui/ZpTaskMemo.h"
 
@@ -54,6 +56,26 @@ ZpTaskInput FromToPage::TaskInput() const {
   return input;
 }
 
+QWidget* FromToPage::TaskDialogPlace(QWidget* reference) {
+  return reference && m_language && reference == m_language->zpTranslationResult ? this : reference;
+}
+
+QList<QComboBox*> FromToPage::SavedComboBoxes() const {
+  if (!m_currency || !m_language || !m_measure) return {};
+  const MeasureGroup& m = *m_measure;
+  return {m_currency->zpFromCurrencyComboBox,
+          m_currency->zpToCurrencyComboBox,
+          m_language->zpFromToLanguageComboBox,
+          m.zpFromDistanceComboBox,
+          m.zpToDistanceComboBox,
+          m.zpFromWeightComboBox,
+          m.zpToWeightComboBox,
+          m.zpFromVolumeComboBox,
+          m.zpToVolumeComboBox,
+          m.zpFromTemperatureComboBox,
+          m.zpToTemperatureComboBox};
+}
+
 void FromToPage::ShowTaskResult(const ZpTaskResult& result) {
   if (result.kind != ZpTaskResult::CurrencyResult) {
     ZpTaskMemo::Show(m_language->zpTranslationResult, result);
@@ -61,4 +83,15 @@ void FromToPage::ShowTaskResult(const ZpTaskResult& result) {
   }
   m_currency->ShowCurrencyResult(result.text);
   m_currency->zpCurrencyResultDate->setText(result.time);
+}
+
+QList<QWidget*> FromToPage::HelpControls() const {
+  QList<QWidget*> controls;
+  for (QComboBox* combo : SavedComboBoxes()) controls << combo;
+  if (m_measure)
+    controls << m_measure->DistanceEntryField << m_measure->WeightEntryField
+             << m_measure->VolumeEntryField;
+  if (m_currency) controls << m_currency->zpInitialCurrencyValue;
+  if (m_language) controls << m_language->TranslateWordField << m_language->zpTranslationResult;
+  return controls;
 }

@@ -2,6 +2,7 @@
 #include "ui/ZpPage.h"
 #include "ui/ZpTaskClient.h"
 
+class QComboBox;
 class CurrencyGroup;
 class LanguageGroup;
 class MeasureGroup;
@@ -11,6 +12,8 @@ class FromToPage : public ZpPage, public ZpTaskClient {
   Q_OBJECT
  public:
   FromToPage(ZpHost* form, QWidget* parent);
+  int HelpContext() const override { return 102; }
+  QList<QWidget*> HelpControls() const override;
 
   // Start-up: the currency and language tables into their lists (when the page is built).
   void BuildTables();
@@ -23,6 +26,10 @@ class FromToPage : public ZpPage, public ZpTaskClient {
   // group, a translation's answer into the Language group's memo.
   ZpTaskInput TaskInput() const override;
   void ShowTaskResult(const ZpTaskResult& result) override;
+  QWidget* TaskDialogPlace(QWidget* reference) override;
+  // The lists whose choice the settings keep, in the settings' order: the currencies, the
+  // language pair and the eight unit lists; empty while the page is not built.
+  QList<QComboBox*> SavedComboBoxes() const;
 
   CurrencyGroup* currency() const { return m_currency; }
   LanguageGroup* language() const { return m_language; }

@@ -133,6 +133,14 @@ void LookUpPage::ClearLookUpResults() {
   ResultIndex.clear();
 }
 
+bool LookUpPage::TakesDefinitions(const QObject* target) const {
+  return target && target == zpResultsMemo;
+}
+
+QWidget* LookUpPage::TaskDialogPlace(QWidget* reference) {
+  return reference && reference == zpResultsMemo && ResultsPanel ? ResultsPanel : reference;
+}
+
 void LookUpPage::ShowTaskResult(const ZpTaskResult& result) {
   if (result.kind != ZpTaskResult::Definitions) {
     ZpTaskMemo::Show(zpResultsMemo, result);
@@ -278,4 +286,8 @@ bool LookUpPage::eventFilter(QObject* obj, QEvent* e) {
     }
   }
   return ZpPage::eventFilter(obj, e);
+}
+
+QList<QWidget*> LookUpPage::HelpControls() const {
+  return {zpLookUpComboBox, zpResultsMemo, zpMainIndexTree};
 }

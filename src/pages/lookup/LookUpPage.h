@@ -17,6 +17,8 @@ class LookUpPage : public ZpPage, public ZpTaskClient {
   Q_OBJECT
  public:
   LookUpPage(ZpHost* form, QWidget* parent);
+  int HelpContext() const override { return 104; }
+  QList<QWidget*> HelpControls() const override;
 
   void CreateResultLists();
   void ClearLookUpResults();
@@ -25,6 +27,8 @@ class LookUpPage : public ZpPage, public ZpTaskClient {
   // A DICT task's answer: the definitions into ResultLines and the index, anything else
   // into the results memo.
   void ShowTaskResult(const ZpTaskResult& result) override;
+  bool TakesDefinitions(const QObject* target) const override;
+  QWidget* TaskDialogPlace(QWidget* reference) override;
   void zpMainIndexTreeChange(QTreeWidgetItem* node);
   // Enter in the combo box.
   void LookUpWord();

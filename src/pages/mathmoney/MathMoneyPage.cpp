@@ -72,3 +72,12 @@ QWidget* MathMoneyPage::zpInvestmentEdit() const {
 void MathMoneyPage::ShowTaskResult(const ZpTaskResult& result) {
   ZpTaskMemo::Show(zpMiscellaneousMemo, result);
 }
+
+QList<QWidget*> MathMoneyPage::HelpControls() const {
+  return {zpMiscellaneousMemo};
+}
+
+QList<QListWidget*> MathMoneyPage::ListBoxes() const {
+  return m_investments ? QList<QListWidget*>{m_investments->zpInvestmentsListBox}
+                       : QList<QListWidget*>{};
+}

@@ -4,6 +4,7 @@
 #include "ui/ZpPage.h"
 #include "ui/ZpTaskClient.h"
 
+class QListWidget;
 class CalculatorGroup;
 class InvestmentsGroup;
 class QPlainTextEdit;
@@ -13,6 +14,9 @@ class MathMoneyPage : public ZpPage, public ZpTaskClient {
   Q_OBJECT
  public:
   MathMoneyPage(ZpHost* form, QWidget* parent);
+  int HelpContext() const override { return 105; }
+  QList<QWidget*> HelpControls() const override;
+  QList<QListWidget*> ListBoxes() const override;
 
   void ResetCalculator();
   QString InvestmentListText() const;

@@ -469,3 +469,11 @@ bool NotesPage::eventFilter(QObject* obj, QEvent* e) {
   }
   return ZpPage::eventFilter(obj, e);
 }
+
+QList<QWidget*> NotesPage::HelpControls() const {
+  return {zpNotesListBox, zpNotesMemo};
+}
+
+QList<QListWidget*> NotesPage::ListBoxes() const {
+  return QList<QListWidget*>{zpNotesListBox};
+}

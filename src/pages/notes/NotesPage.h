@@ -16,6 +16,9 @@ class NotesPage : public ZpPage {
   Q_OBJECT
  public:
   NotesPage(ZpHost* form, QWidget* parent);
+  int HelpContext() const override { return 106; }
+  QList<QWidget*> HelpControls() const override;
+  QList<QListWidget*> ListBoxes() const override;
   ~NotesPage() override;
 
   bool OpenNotesFile();

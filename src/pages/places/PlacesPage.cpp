@@ -233,6 +233,10 @@ ZpTaskInput PlacesPage::TaskInput() const {
   return input;
 }
 
+QWidget* PlacesPage::TaskDialogPlace(QWidget* reference) {
+  return reference && reference == zpPlacesMemo && FramePanel ? FramePanel : reference;
+}
+
 void PlacesPage::ShowTaskResult(const ZpTaskResult& result) {
   if (result.kind != ZpTaskResult::Cities) {
     ZpTaskMemo::Show(zpPlacesMemo, result);
@@ -341,4 +345,8 @@ bool PlacesPage::eventFilter(QObject* obj, QEvent* e) {
     if (ZpForms::movedInside(e)) zpPlacesMemoExit();
   }
   return ZpPage::eventFilter(obj, e);
+}
+
+QList<QWidget*> PlacesPage::HelpControls() const {
+  return {LocationsTreeView, GlobalInfoTreeView, zpPlacesMemo};
 }

@@ -14,6 +14,8 @@ class PlacesPage : public ZpPage, public ZpTaskClient {
   Q_OBJECT
  public:
   PlacesPage(ZpHost* form, QWidget* parent);
+  int HelpContext() const override { return 107; }
+  QList<QWidget*> HelpControls() const override;
 
   void BuildCountryTree();
   // Leaving the page: both trees fully collapsed, every loaded list of cities dropped.
@@ -35,6 +37,7 @@ class PlacesPage : public ZpPage, public ZpTaskClient {
   // memo.
   ZpTaskInput TaskInput() const override;
   void ShowTaskResult(const ZpTaskResult& result) override;
+  QWidget* TaskDialogPlace(QWidget* reference) override;
 
   QGroupBox* zpLocationsGroupBox = nullptr;
   QTreeWidget* LocationsTreeView = nullptr;

@@ -17,9 +17,7 @@ class DialogSink : public ZpDictSink {
 
   void showStatus(const QString& text) override { m_host->ShowStatus(text); }
 
-  bool targetIsResults() const override {
-    return m_target && m_target->objectName().contains(QLatin1String("Results"));
-  }
+  bool targetIsResults() const override { return m_client && m_client->TakesDefinitions(m_target); }
 
   void beginTextBlock(bool) override {
     m_lines.clear();
