@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // The data a network task and the page that asked for it exchange: what the task reads from
 // the page when it runs, and each step of what it produced. No widget is named here; the page
@@ -31,6 +32,9 @@ struct ZpTaskResult {
     CurrencyResult,   // a conversion: the result line and the time of the rate (the
                       // reference rates' date when they gave it)
   };
+  ZpTaskResult(Kind k, QStringList lines = {}, QString text = {}, QString time = {})
+      : kind(k), lines(std::move(lines)), text(std::move(text)), time(std::move(time)) {}
+
   Kind kind;
   QStringList lines;  // TextBlock, Definitions, LinesAdded, Cities
   QString text;       // CurrencyResult: the result line
