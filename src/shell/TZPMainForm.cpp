@@ -420,7 +420,7 @@ void TZPMainForm::FormCreate(const Options& options) {
   m_calendar->ShowMonth(ZpClock::today());
   m_notes->SelectFirstNote();
   m_places->BuildCountryTree();
-  Editing = false;
+  SetEditing(false);
   m_notes->ShowSelectedNote();
 
   PressPageButton(zpLookUpButton);
@@ -433,7 +433,7 @@ void TZPMainForm::FormCreate(const Options& options) {
 }
 
 void TZPMainForm::OpenDataFolder() {
-  m_dataFolder = new ZpDataFolder(DataDir, this);
+  m_dataFolder = new ZpDataFolder(m_dataDir, this);
   m_dataFolder->setBackupDays(BackupDays());
   m_dataFolder->attach(m_calendar->remindersFile());
   m_dataFolder->attach(m_notes->notesFile());
@@ -448,9 +448,9 @@ void TZPMainForm::OpenDataFolder() {
 }
 
 void TZPMainForm::ImportContacts() {
-  if (DataDir.isEmpty()) return;
+  if (m_dataDir.isEmpty()) return;
   const QString path =
-      ZpFileNames::matchingFile(QDir(DataDir).filePath(QStringLiteral("zpContacts.csv")));
+      ZpFileNames::matchingFile(QDir(m_dataDir).filePath(QStringLiteral("zpContacts.csv")));
   if (!QFileInfo(path).isFile()) return;
   m_contacts->LoadContacts(path);
   ContactsLoaded = true;
@@ -510,7 +510,7 @@ void TZPMainForm::LoadSettings() {
     };
     StartwithWindowsItem->setChecked(readInt("StartWithWindows") == 1);
     ShowUpDateReminder = readInt("ShowUpDateReminder") == 1;
-    DataDir = key->value(QStringLiteral("DataDir")).toString();
+    m_dataDir = key->value(QStringLiteral("DataDir")).toString();
     fromCurrencyIndex = readInt("fromCurrencyIndex");
     toCurrencyIndex = readInt("toCurrencyIndex");
     fromtoLanguageIndex = readInt("fromtoLanguageIndex");
@@ -878,7 +878,7 @@ bool TZPMainForm::FormKeyDown(QWidget* focused, QKeyEvent* e) {
       close();
       return true;
     }
-    if (Editing) return true;
+    if (m_editing) return true;
     switch (key) {
       case Qt::Key_A:
         AppointmentsItem->trigger();
@@ -918,7 +918,7 @@ bool TZPMainForm::FormKeyDown(QWidget* focused, QKeyEvent* e) {
   if (key == Qt::Key_Escape) {
     if (combo) {
       if (combo->view() && combo->view()->isVisible()) return false;
-    } else if (Editing) {
+    } else if (m_editing) {
       return false;
     }
     RunPanelCommand(DoneButtonPanel);
@@ -1095,7 +1095,7 @@ void TZPMainForm::RunDictTask(const QString& command, const QString& word, const
 
 void TZPMainForm::zpTimerTimer() {
   const QString today = ZpDates::dayText(ZpClock::today());
-  if (today == LastDate || Editing) return;
+  if (today == LastDate || m_editing) return;
   m_calendar->ShowMonth(ZpClock::today());
   LastDate = today;
   m_calendar->ShowDayReminders(ZpClock::now());

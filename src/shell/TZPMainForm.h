@@ -47,6 +47,21 @@ class TZPMainForm : public QWidget, public ZpHost {
   ~TZPMainForm() override;
 
   // --- shell flags and settings values ------------------------------------------------
+  bool IsEditing() const override { return m_editing; }
+  void SetEditing(bool editing) override { m_editing = editing; }
+  TbfFlatFile* EditedStore() const override { return m_editedStore; }
+  QString DataDir() const override { return m_dataDir; }
+  // The data folder as the settings give it (tests give one of their own).
+  void SetDataDir(const QString& dir) { m_dataDir = dir; }
+  ZpButtonPanel* DoneButton() const override { return DoneButtonPanel; }
+  QMenu* DictCommandsMenu() const override { return dictCommandsPopupMenu; }
+  const QList<QPixmap>& ImageList() const override { return zpImageList; }
+
+  // --- parts of the main window ---------------------------------------------------------
+  ZpButtonPanel* DoneButtonPanel = nullptr;
+  QMenu* dictCommandsPopupMenu = nullptr;
+  QList<QPixmap> zpImageList;
+
   bool ContactsLoaded = false;
   QString LastDate;  // "m/dd/yyyy" of the last handled day
   int ZPActive = 0;
@@ -206,6 +221,9 @@ class TZPMainForm : public QWidget, public ZpHost {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  bool m_editing = false;
+  TbfFlatFile* m_editedStore = nullptr;
+  QString m_dataDir;
   void FormCreate(const Options& options);
   void FormShow();
   void FormHide();

@@ -29,8 +29,8 @@ void TZPMainForm::StartEditing(TbfFlatFile* store) {
     QCoreApplication::processEvents();
     return;
   }
-  EditedStore = store;
-  Editing = true;
+  m_editedStore = store;
+  SetEditing(true);
   EnableAllButtons(false);
   if (reminders)
     m_calendar->SetCalendarStateForCurrentCell();

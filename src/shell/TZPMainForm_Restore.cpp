@@ -46,7 +46,7 @@ void TZPMainForm::RestoreItemClick() {
     return;
   }
   // The restored file would change under the edit.
-  if (Editing) {
+  if (m_editing) {
     ConfirmMessage(QStringLiteral("Please save or cancel\r\nthe edit first."));
     return;
   }

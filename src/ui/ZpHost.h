@@ -17,19 +17,25 @@ class ZpHost {
  public:
   virtual ~ZpHost() = default;
 
-  // --- shell flags and settings values ------------------------------------------------
-  bool Editing = false;
-  // The store being edited while Editing is set: the reminders or the notes file.
-  TbfFlatFile* EditedStore = nullptr;
-  QString DataDir;
+  // --- shell state and settings values ----------------------------------------------
+  // Whether a reminder or a note is being edited. The shell owns the flag: StartEditing sets
+  // it, a page that saves or cancels the edit (or keeps it after a refused save) calls
+  // SetEditing.
+  virtual bool IsEditing() const = 0;
+  virtual void SetEditing(bool editing) = 0;
+  // The store being edited while IsEditing: the reminders or the notes file.
+  virtual TbfFlatFile* EditedStore() const = 0;
+  // The folder of the record files.
+  virtual QString DataDir() const = 0;
   // A value of the settings key beyond the documented ones (DictServer, the service URLs,
   // UpdateUrl...), or its built-in default.
   virtual QString SettingValue(const QString& name) const = 0;
 
   // --- parts of the main window the pages use ---------------------------------------------
-  ZpButtonPanel* DoneButtonPanel = nullptr;
-  QMenu* dictCommandsPopupMenu = nullptr;
-  QList<QPixmap> zpImageList;
+  virtual ZpButtonPanel* DoneButton() const = 0;
+  virtual QMenu* DictCommandsMenu() const = 0;
+  // The arrow pictures of the Places page.
+  virtual const QList<QPixmap>& ImageList() const = 0;
 
   // --- status line --------------------------------------------------------------------------
   virtual void ShowStatus(const QString& text) = 0;

@@ -206,14 +206,14 @@ void TestAccessibility::pressActions() {
   QVERIFY(!cal->HasReminders(cal->SelectedDate()));
   QVERIFY(accessible(cal->EditReminderButtonPanel)->state().disabled);
   press(cal->EditReminderButtonPanel);
-  QVERIFY(!form.Editing);
+  QVERIFY(!form.IsEditing());
   QCOMPARE(accessible(cal->InsertReminderButtonPanel)->text(QAccessible::Name),
            QStringLiteral("INS = CREATE"));
   QVERIFY(!accessible(cal->InsertReminderButtonPanel)->state().disabled);
   press(cal->InsertReminderButtonPanel);
-  QVERIFY(form.Editing);
+  QVERIFY(form.IsEditing());
   press(cal->CancelReminderButtonPanel);
-  QVERIFY(!form.Editing);
+  QVERIFY(!form.IsEditing());
 
   // The Places arrow widens and narrows the memo.
   form.PlacesItemClick();

@@ -220,7 +220,7 @@ void TestCalendar::states() {
   pad.key(Qt::Key_Right);  // 23 Sep, none
   QCOMPARE(pad.state(), QStringLiteral("10000111"));
   pad.key(Qt::Key_Insert);
-  QVERIFY(pad.form->Editing);
+  QVERIFY(pad.form->IsEditing());
   QCOMPARE(pad.state(), QStringLiteral("00011000"));
   QCOMPARE(pad.cal->zpRemindersFrame->penColor(), ZpColors::red());
   QVERIFY(!pad.cal->zpRemindersMemo->isReadOnly());
@@ -229,27 +229,27 @@ void TestCalendar::states() {
   QTest::keyClick(pad.cal->zpRemindersMemo, Qt::Key_N, Qt::AltModifier);
   QCOMPARE(pad.form->CurrentPage(), static_cast<ZpPage*>(pad.cal));
   pad.memoKey(Qt::Key_Escape);
-  QVERIFY(!pad.form->Editing);
+  QVERIFY(!pad.form->IsEditing());
   QCOMPARE(pad.state(), QStringLiteral("10000111"));
   // A click on a disabled panel runs nothing; a click on an enabled one does.
   QTest::mousePress(pad.cal->EditReminderButtonPanel->shape(), Qt::LeftButton);
   QTest::mouseRelease(pad.cal->EditReminderButtonPanel->shape(), Qt::LeftButton);
-  QVERIFY(!pad.form->Editing);
+  QVERIFY(!pad.form->IsEditing());
   QTest::mousePress(pad.cal->InsertReminderButtonPanel->shape(), Qt::LeftButton);
   QTest::mouseRelease(pad.cal->InsertReminderButtonPanel->shape(), Qt::LeftButton);
-  QVERIFY(pad.form->Editing);
+  QVERIFY(pad.form->IsEditing());
 }
 
 void TestCalendar::saveFlow() {
   Pad pad;
   QVERIFY(!QFile::exists(pad.file()));
   pad.key(Qt::Key_Return);  // no reminders: EDIT does nothing
-  QVERIFY(!pad.form->Editing);
+  QVERIFY(!pad.form->IsEditing());
   pad.key(Qt::Key_Insert);
   QVERIFY(pad.cal->zpRemindersMemo->hasFocus() || !pad.form->isActiveWindow());
   pad.type({"Vet at 10", "Bring the cat"});
   pad.save();
-  QVERIFY(!pad.form->Editing);
+  QVERIFY(!pad.form->IsEditing());
   QCOMPARE(pad.bytes(), QByteArray("[09/21/2008]\r\n00=Vet at 10\r\n01=Bring the cat\r\n"));
   QVERIFY(pad.cal->HasReminders(kToday));
   QCOMPARE(pad.state(), QStringLiteral("01100111"));
@@ -262,7 +262,7 @@ void TestCalendar::saveFlow() {
   pad.save();
   QCOMPARE(pad.stored(kToday).size(), 5);
   pad.key(Qt::Key_Return);
-  QVERIFY(pad.form->Editing);
+  QVERIFY(pad.form->IsEditing());
   QTest::keyClick(pad.cal->zpRemindersMemo, Qt::Key_A, Qt::ControlModifier);
   pad.type({"one", "two", "three"});
   pad.save();
@@ -295,7 +295,7 @@ void TestCalendar::cancelFlow() {
   QTest::keyClick(pad.cal->zpRemindersMemo, Qt::Key_A, Qt::ControlModifier);
   pad.type({"changed"});
   pad.memoKey(Qt::Key_Escape);
-  QVERIFY(!pad.form->Editing);
+  QVERIFY(!pad.form->IsEditing());
   QCOMPARE(pad.cal->zpRemindersMemo->toPlainText(), QStringLiteral("Vet at 10\n"));
   QCOMPARE(pad.bytes(), before);
   QVERIFY(pad.cal->zpDatesGrid->isEnabled());
@@ -329,7 +329,7 @@ void TestCalendar::deleteFlow() {
   ZpModalStandIn::clear();
   pad.key(Qt::Key_Delete);  // nothing to delete: nothing asked
   QVERIFY(ZpModalStandIn::recorded().isEmpty());
-  QVERIFY(!pad.form->Editing);
+  QVERIFY(!pad.form->IsEditing());
 }
 
 void TestCalendar::capacity_data() {
@@ -348,7 +348,7 @@ void TestCalendar::capacity() {
   Pad pad(file);
   ZpModalStandIn::clear();
   pad.key(Qt::Key_Insert);
-  QCOMPARE(pad.form->Editing, edits);
+  QCOMPARE(pad.form->IsEditing(), edits);
   if (edits) {
     QVERIFY(ZpModalStandIn::recorded().isEmpty());
     QCOMPARE(pad.state(), QStringLiteral("00011000"));
@@ -375,7 +375,7 @@ void TestCalendar::memoKeys() {
   QVERIFY(pad.cal->zpRemindersMemo->toPlainText().startsWith('\t'));
   // Esc while editing cancels; while viewing it hides the window.
   pad.memoKey(Qt::Key_Escape);
-  QVERIFY(!pad.form->Editing);
+  QVERIFY(!pad.form->IsEditing());
   QVERIFY(pad.form->isVisible());
   pad.key(Qt::Key_Escape);
   QVERIFY(!pad.form->isVisible());
@@ -414,14 +414,14 @@ void TestCalendar::painting() {
 void TestCalendar::refusedOrMissingStore() {
   {
     Pad pad;
-    pad.form->DataDir = pad.env.dataFile(QStringLiteral("gone/away"));
+    pad.form->SetDataDir(pad.env.dataFile(QStringLiteral("gone/away")));
     QVERIFY(pad.cal->OpenRemindersFile());
     pad.key(Qt::Key_Insert);
     pad.type({"kept in the memo"});
     pad.save();
     QCOMPARE(ZpModalStandIn::lastRecorded(),
-             QStringLiteral("Unable to write to ") + pad.form->DataDir + "/REMINDERS.FXF");
-    QVERIFY(pad.form->Editing);
+             QStringLiteral("Unable to write to ") + pad.form->DataDir() + "/REMINDERS.FXF");
+    QVERIFY(pad.form->IsEditing());
     QCOMPARE(pad.cal->zpRemindersMemo->toPlainText(), QStringLiteral("kept in the memo"));
     QCOMPARE(pad.state(), QStringLiteral("00011000"));
     pad.memoKey(Qt::Key_Escape);
@@ -435,7 +435,7 @@ void TestCalendar::refusedOrMissingStore() {
         QStringLiteral("Cannot open data files.\r\nDisabling ZP Calendar and ZP Notes.")));
     QVERIFY(!form.calendarPage()->remindersFile());
     QTest::keyClick(form.calendarPage()->zpDatesGrid, Qt::Key_Insert);
-    QVERIFY(!form.Editing);
+    QVERIFY(!form.IsEditing());
   }
 }
 
@@ -496,7 +496,7 @@ void TestCalendar::noteEditLeavesTheCalendarViewing() {
   NotesPage* notes = pad.form->notesPage();
   pad.form->NotesItem->trigger();
   QTest::keyClick(notes->zpNotesListBox, Qt::Key_Insert);
-  QVERIFY(pad.form->Editing);
+  QVERIFY(pad.form->IsEditing());
   QTest::keyClicks(notes->zpNotesMemo, "draft");
   pad.form->AppointmentsItem->trigger();
   pad.key(Qt::Key_Right);  // 22 Sep, with reminders
@@ -507,13 +507,13 @@ void TestCalendar::noteEditLeavesTheCalendarViewing() {
   pad.key(Qt::Key_Left);
   pad.memoKey(Qt::Key_Return, Qt::ControlModifier);
   pad.memoKey(Qt::Key_Escape);
-  QVERIFY(pad.form->Editing);
+  QVERIFY(pad.form->IsEditing());
   QCOMPARE(pad.stored(kToday), QStringList({"Vet at 10", ""}));
   pad.form->NotesItem->trigger();
   QCOMPARE(notes->zpNotesMemo->toPlainText(), QStringLiteral("draft"));
   QVERIFY(!notes->zpNotesMemo->isReadOnly());
   QTest::keyClick(notes->zpNotesMemo, Qt::Key_Escape);
-  QVERIFY(!pad.form->Editing);
+  QVERIFY(!pad.form->IsEditing());
   pad.form->AppointmentsItem->trigger();
   QCOMPARE(pad.state(), QStringLiteral("01100111"));
 }
@@ -536,7 +536,7 @@ void TestCalendar::ownEditKeepsTheMemoAcrossPages() {
   pad.key(Qt::Key_Insert);
   QTest::keyClicks(pad.cal->zpRemindersMemo, "Vet");
   pad.form->NotesItem->trigger();
-  QVERIFY(pad.form->Editing);
+  QVERIFY(pad.form->IsEditing());
   NotesPage* notes = pad.form->notesPage();
   for (ZpButtonPanel* p : {notes->InsertNoteButtonPanel, notes->EditNoteButtonPanel,
                            notes->DeleteNoteButtonPanel, pad.form->DoneButtonPanel})

@@ -172,7 +172,7 @@ void TestDataFolder::openNoteEditIsLeftAlone() {
   replaceByAnotherProcess(QStringLiteral("NOTES.FXF"),
                           "[Apple]\r\n00=theirs\r\n[Pear]\r\n00=green\r\n[Zebra]\r\n00=z\r\n");
   QTest::qWait(1000);
-  QVERIFY(m_form->Editing);
+  QVERIFY(m_form->IsEditing());
   QCOMPARE(m_notes->zpNotesMemo->toPlainText(), QStringLiteral("mine red\nround"));
   QCOMPARE(m_notes->Titles(), (QStringList{"Apple", "Pear"}));
 
@@ -180,7 +180,7 @@ void TestDataFolder::openNoteEditIsLeftAlone() {
   ZpModalStandIn::queueAnswer(QStringLiteral("Apple"));
   ZpModalStandIn::queueAnswer(true);
   key(Qt::Key_Return, Qt::ControlModifier);
-  QVERIFY(!m_form->Editing);
+  QVERIFY(!m_form->IsEditing());
   QCOMPARE(notes(QStringLiteral("Apple")), (QStringList{"mine red", "round"}));
   QCOMPARE(notes(QStringLiteral("Zebra")), QStringList{"z"});
   QCOMPARE(m_notes->Titles(), (QStringList{"Apple", "Pear", "Zebra"}));
@@ -196,12 +196,12 @@ void TestDataFolder::openReminderEditIsLeftAlone() {
   replaceByAnotherProcess(QStringLiteral("REMINDERS.FXF"),
                           record(kToday, "theirs") + record(later, "Zoo"));
   QTest::qWait(1000);
-  QVERIFY(m_form->Editing);
+  QVERIFY(m_form->IsEditing());
   QCOMPARE(m_cal->zpRemindersMemo->toPlainText(), QStringLiteral("mine Vet at 10"));
   QVERIFY(!m_cal->HasReminders(later));
 
   key(Qt::Key_Return, Qt::ControlModifier);
-  QVERIFY(!m_form->Editing);
+  QVERIFY(!m_form->IsEditing());
   QVERIFY(m_cal->HasReminders(later));
   QStringList lines;
   m_cal->remindersFile()->ReadLines(ZpDates::dateKey(kToday), lines);
@@ -282,7 +282,7 @@ void TestDataFolder::failedBackupIsToldOnce() {
     ZpModalStandIn::queueAnswer(QStringLiteral("Apple"));
     ZpModalStandIn::queueAnswer(true);
     key(Qt::Key_Return, Qt::ControlModifier);
-    QVERIFY(!m_form->Editing);
+    QVERIFY(!m_form->IsEditing());
     QCOMPARE(m_form->StatusText(), QString(text[0] == 'a' ? told : QString()));
     m_form->NotesItemClick();  // a page change clears the line
   }

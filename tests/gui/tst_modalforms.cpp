@@ -146,7 +146,7 @@ void TestModalForms::focusComesBackAfterTheForm() {
   } else if (form == "note title" || form == "title cancelled" || form == "replace note") {
     press(Qt::Key_N, Qt::AltModifier);
     press(Qt::Key_Insert);
-    QVERIFY(m_form->Editing);
+    QVERIFY(m_form->IsEditing());
     type(QStringLiteral("pips"));
     const bool cancel = form == "title cancelled";
     const QString title = form == "replace note" ? QStringLiteral("Apple") : QStringLiteral("Pear");
@@ -167,9 +167,9 @@ void TestModalForms::focusComesBackAfterTheForm() {
     press(Qt::Key_Return, Qt::ControlModifier);
     if (replace) QTRY_VERIFY(replace->answered);
     // Saved: the list has the focus; refused or cancelled: the memo, still in editing.
-    QCOMPARE(m_form->Editing, form != "note title");
-    expected = m_form->Editing ? static_cast<QWidget*>(notes->zpNotesMemo)
-                               : static_cast<QWidget*>(notes->zpNotesListBox);
+    QCOMPARE(m_form->IsEditing(), form != "note title");
+    expected = m_form->IsEditing() ? static_cast<QWidget*>(notes->zpNotesMemo)
+                                   : static_cast<QWidget*>(notes->zpNotesListBox);
   } else if (form == "error box") {
     QCOMPARE(focused(), lookUp);
     answer = std::make_unique<FormAnswer>(answerWith(Qt::Key_Return));
@@ -205,7 +205,7 @@ void TestModalForms::focusComesBackAfterTheForm() {
   // The next key reaches that control.
   if (expected == notes->zpNotesListBox) {
     press(Qt::Key_Insert);
-    QVERIFY(m_form->Editing);
+    QVERIFY(m_form->IsEditing());
   } else if (expected == calendar->zpDatesGrid) {
     press(Qt::Key_Right);
     QCOMPARE(calendar->SelectedDate(), ZpClock::today().addDays(1));

@@ -62,7 +62,7 @@ class TestNotesPage : public QObject {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   void verifyEditing(bool editing) {
-    QCOMPARE(m_form->Editing, editing);
+    QCOMPARE(m_form->IsEditing(), editing);
     QCOMPARE(m_page->zpNotesMemo->isReadOnly(), !editing);
     QCOMPARE(m_page->zpNotesListBox->isEnabled(), !editing);
     QCOMPARE(m_form->ButtonsPanel->isEnabled(), !editing);
@@ -303,7 +303,7 @@ void TestNotesPage::deleteTheLastNote() {
   ZpModalStandIn::clear();
   key(Qt::Key_Return);
   key(Qt::Key_Delete);
-  QVERIFY(!m_form->Editing);
+  QVERIFY(!m_form->IsEditing());
   QVERIFY(ZpModalStandIn::recorded().isEmpty());
 }
 
@@ -371,7 +371,7 @@ void TestNotesPage::trayPageChangeKeepsTheEdit() {
   key(Qt::Key_Return);
   QTest::keyClicks(m_page->zpNotesMemo, "half ");
   m_form->LookUpItem->trigger();
-  QVERIFY(m_form->Editing);
+  QVERIFY(m_form->IsEditing());
   m_form->NotesItem->trigger();
   verifyEditing(true);
   key(Qt::Key_B);
@@ -392,7 +392,7 @@ void TestNotesPage::nearlyFullFileRefusesCreateAndEdit() {
       "Notes.");
   key(Qt::Key_Insert);
   QCOMPARE(ZpModalStandIn::recorded(), QStringList({full}));
-  QVERIFY(!m_form->Editing);
+  QVERIFY(!m_form->IsEditing());
   QCOMPARE(m_page->SelectedTitle(), QStringLiteral("[NEW ITEM]"));
   QCOMPARE(memo(), QString());
   QCOMPARE(m_form->focusWidget(), static_cast<QWidget*>(m_page->zpNotesListBox));

@@ -79,7 +79,7 @@ void TestSettings::loadAndSaveRoundTrip() {
     QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);  // written by the load
     QVERIFY(form.StartwithWindowsItem->isChecked());
     QVERIFY(form.ShowUpDateReminder);
-    QCOMPARE(form.DataDir, env.dataDir());
+    QCOMPARE(form.DataDir(), env.dataDir());
     QCOMPARE(form.DialogLeft, 120);
     QCOMPARE(form.DialogTop, 200);
     QCOMPARE(form.pos(), QPoint(120, 200));
@@ -128,7 +128,7 @@ void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
                             "InvestmentList=not, this\n");
   {
     TZPMainForm form(TZPMainForm::Options{{}, false});
-    QCOMPARE(form.DataDir, dataDir);
+    QCOMPARE(form.DataDir(), dataDir);
     QCOMPARE(form.mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
     QCOMPARE(form.SettingValue(QStringLiteral("DictServer")),
              QStringLiteral("dict.example, old:2628"));
@@ -138,7 +138,7 @@ void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
   QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("IBM, MSFT, "));
   TZPMainForm again(TZPMainForm::Options{{}, false});
   QCOMPARE(again.mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
-  QCOMPARE(again.DataDir, dataDir);
+  QCOMPARE(again.DataDir(), dataDir);
 }
 
 // The load writes ZPActive by changing its one line in the file, over the old value when that
@@ -328,7 +328,7 @@ void TestSettings::absentValuesReadAsZero() {
   QVERIFY(!ZpModalStandIn::recorded().contains(kLoadWarning));
   QVERIFY(!form.StartwithWindowsItem->isChecked());
   QVERIFY(!form.ShowUpDateReminder);
-  QCOMPARE(form.DataDir, QString());
+  QCOMPARE(form.DataDir(), QString());
   QCOMPARE(form.toVolumeIndex, 0);
   QCOMPARE(form.mathMoneyPage()->InvestmentListText(), QString());
   QCOMPARE(form.SettingValue(QStringLiteral("DictServer")), QStringLiteral("dict.org"));
@@ -343,7 +343,7 @@ void TestSettings::firstStartSetsUpTheKey() {
   QVERIFY(!ZpPlatform::settingsKeyExists());
   TZPMainForm form(TZPMainForm::Options{{}, false});
   QCOMPARE(ZpModalStandIn::recorded(), QStringList());
-  QCOMPARE(form.DataDir, env.dataDir());
+  QCOMPARE(form.DataDir(), env.dataDir());
   QVERIFY(QFileInfo(env.dataDir()).isDir());
   QCOMPARE(form.fromCurrencyIndex, 139);
   QCOMPARE(form.toCurrencyIndex, 42);
@@ -374,7 +374,7 @@ void TestSettings::keyThatCannotBeMadeOrReadWarns() {
     ZpTestFiles::writeAll(QFileInfo(location).absolutePath(), "not a folder");
   TZPMainForm form(TZPMainForm::Options{{}, false});
   QCOMPARE(ZpModalStandIn::recorded().value(0), kLoadWarning);
-  QCOMPARE(form.DataDir, QString());
+  QCOMPARE(form.DataDir(), QString());
   QVERIFY(form.DialogLeft != 0 || form.DialogTop != 0);  // the default position
 
   form.ExitItem->trigger();

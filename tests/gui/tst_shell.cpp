@@ -142,7 +142,7 @@ void TestShell::altLetters() {
   QVERIFY(shownAndActive(form));
   form.LookUpItem->trigger();
   form.LookUpItem->setChecked(true);
-  form.Editing = editing;
+  form.SetEditing(editing);
   QWidget* focused = form.focusWidget();
   QVERIFY(focused);
   KeySpy spy(focused, key);
@@ -272,7 +272,7 @@ void TestShell::escape() {
   }
   target->setFocus();
   QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
-  form.Editing = editing;
+  form.SetEditing(editing);
   if (focus == QLatin1String("dropped combo")) {
     combo->showPopup();
     QTRY_VERIFY(combo->view()->isVisible());

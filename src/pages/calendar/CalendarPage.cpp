@@ -135,9 +135,9 @@ bool CalendarPage::OpenRemindersFile() {
   m_remindersFile.reset();
   // Without a data directory there is no place for the file; never fall back to the
   // working directory or the file-system root.
-  if (form()->DataDir.trimmed().isEmpty()) return false;
+  if (form()->DataDir().trimmed().isEmpty()) return false;
   m_remindersFile =
-      std::make_unique<TbfFlatFile>(QDir(form()->DataDir).filePath(QStringLiteral("REMINDERS")));
+      std::make_unique<TbfFlatFile>(QDir(form()->DataDir()).filePath(QStringLiteral("REMINDERS")));
   return true;
 }
 
@@ -458,10 +458,10 @@ void CalendarPage::SetCalendarState(int column, int row) {
     f->EnableButton(false, DeleteReminderButtonPanel);
     f->EnableButton(true, SaveReminderButtonPanel);
     f->EnableButton(true, CancelReminderButtonPanel);
-    f->EnableButton(false, f->DoneButtonPanel);
+    f->EnableButton(false, f->DoneButton());
   } else {
     // A note may be in editing while this page is looked at: its lock stays.
-    const bool otherEdit = f->Editing;
+    const bool otherEdit = f->IsEditing();
     f->EnableAllButtons(!otherEdit);
     zpRemindersFrame->setPen(ZpColors::grey(), 2);
     zpRemindersMemo->setReadOnly(true);
@@ -476,29 +476,29 @@ void CalendarPage::SetCalendarState(int column, int row) {
     f->EnableButton(has && !otherEdit, DeleteReminderButtonPanel);
     f->EnableButton(false, SaveReminderButtonPanel);
     f->EnableButton(false, CancelReminderButtonPanel);
-    f->EnableButton(!otherEdit, f->DoneButtonPanel);
+    f->EnableButton(!otherEdit, f->DoneButton());
   }
   zpDatesGrid->update();
 }
 
 bool CalendarPage::editingReminder() const {
-  return form()->Editing && form()->EditedStore == m_remindersFile.get();
+  return form()->IsEditing() && form()->EditedStore() == m_remindersFile.get();
 }
 
 void CalendarPage::InsertReminder() {
   // Without a store nothing typed could be kept.
-  if (form()->Editing || !m_remindersFile) return;
+  if (form()->IsEditing() || !m_remindersFile) return;
   form()->StartEditing(m_remindersFile.get());
 }
 
 void CalendarPage::EditReminder() {
-  if (form()->Editing || !m_remindersFile) return;
+  if (form()->IsEditing() || !m_remindersFile) return;
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
   if (HasReminders(date)) form()->StartEditing(m_remindersFile.get());
 }
 
 void CalendarPage::DeleteReminder() {
-  if (form()->Editing) return;
+  if (form()->IsEditing()) return;
   const QDate date = SelectedDate();
   const QString key = ZpDates::dateKey(date);
   if (m_remindersFile && HasReminders(date) &&
@@ -523,14 +523,14 @@ void CalendarPage::SaveReminder() {
   // Reached by key also while viewing, where the memo may be empty for a day that has
   // reminders: saving then would erase them.
   if (!editingReminder()) return;
-  f->Editing = false;
+  f->SetEditing(false);
   f->EnableAllButtons(true);
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
   try {
     StoreReminders(ZpDates::dateKey(date));
   } catch (const TbfWriteError& e) {
     // The text stays in the memo, still being edited, so nothing typed is lost.
-    f->Editing = true;
+    f->SetEditing(true);
     f->EnableAllButtons(false);
     f->ShowErrorMessage(e.message());
     zpRemindersMemo->setFocus();
@@ -544,7 +544,7 @@ void CalendarPage::SaveReminder() {
 void CalendarPage::CancelReminder() {
   ZpHost* f = form();
   if (!editingReminder()) return;
-  f->Editing = false;
+  f->SetEditing(false);
   f->EnableAllButtons(true);
   SetCalendarStateForCurrentCell();
   ClearMemo();

@@ -101,7 +101,7 @@ void LookUpPage::BuildCommandsMenu() {
       {"Status", "Dict Status", "STATUS"},
       {"Help", "Dict HELP", "HELP"},
   };
-  QMenu* menu = m_form->dictCommandsPopupMenu;
+  QMenu* menu = m_form->DictCommandsMenu();
   if (!menu) return;
   for (const auto& item : kItems) {
     QAction* a = menu->addAction(QString::fromLatin1(item[1]));

@@ -108,8 +108,8 @@ NotesPage::~NotesPage() = default;
 
 bool NotesPage::OpenNotesFile() {
   NotesFile.reset();
-  if (m_form->DataDir.isEmpty()) return false;
-  NotesFile = std::make_unique<TbfFlatFile>(m_form->DataDir + QStringLiteral("/NOTES"));
+  if (m_form->DataDir().isEmpty()) return false;
+  NotesFile = std::make_unique<TbfFlatFile>(m_form->DataDir() + QStringLiteral("/NOTES"));
   return true;
 }
 
@@ -161,7 +161,7 @@ void NotesPage::ReloadNotes() {
   }
   zpNotesMemo->clear();
   ShowSelectedNote();
-  const bool any = zpNotesListBox->count() > 0 && !m_form->Editing;
+  const bool any = zpNotesListBox->count() > 0 && !m_form->IsEditing();
   m_form->EnableButton(any, EditNoteButtonPanel);
   m_form->EnableButton(any, DeleteNoteButtonPanel);
 }
@@ -221,7 +221,7 @@ void NotesPage::ShowSelectedNote() {
 }
 
 bool NotesPage::editingNote() const {
-  return m_form->Editing && m_form->EditedStore == NotesFile.get();
+  return m_form->IsEditing() && m_form->EditedStore() == NotesFile.get();
 }
 
 void NotesPage::setFrameColour(const QColor& c) {
@@ -249,11 +249,11 @@ void NotesPage::SetNotesState() {
     m_form->EnableButton(false, DeleteNoteButtonPanel);
     m_form->EnableButton(true, SaveNoteButtonPanel);
     m_form->EnableButton(true, CancelNoteButtonPanel);
-    m_form->EnableButton(false, m_form->DoneButtonPanel);
+    m_form->EnableButton(false, m_form->DoneButton());
     return;
   }
   // A reminder may be in editing while this page is looked at: its lock stays.
-  const bool otherEdit = m_form->Editing;
+  const bool otherEdit = m_form->IsEditing();
   m_form->EnableAllButtons(!otherEdit);
   setFrameColour(ZpColors::grey());
   ZpForms::setTextColor(zpNotesMemo, ZpColors::windowText());
@@ -267,14 +267,14 @@ void NotesPage::SetNotesState() {
   m_form->EnableButton(any, DeleteNoteButtonPanel);
   m_form->EnableButton(false, SaveNoteButtonPanel);
   m_form->EnableButton(false, CancelNoteButtonPanel);
-  m_form->EnableButton(!otherEdit, m_form->DoneButtonPanel);
+  m_form->EnableButton(!otherEdit, m_form->DoneButton());
 }
 
 // ---------------------------------------------------------------------------------------
 // Commands
 
 void NotesPage::InsertNote() {
-  if (m_form->Editing || !NotesFile) return;
+  if (m_form->IsEditing() || !NotesFile) return;
   // A placeholder left by an empty save is reused rather than listed twice.
   const QList<QListWidgetItem*> old =
       zpNotesListBox->findItems(NoteTitleOrder::placeholder(), Qt::MatchExactly);
@@ -287,7 +287,7 @@ void NotesPage::InsertNote() {
 }
 
 void NotesPage::EditNote() {
-  if (m_form->Editing || !NotesFile || SelectedTitle().isEmpty()) return;
+  if (m_form->IsEditing() || !NotesFile || SelectedTitle().isEmpty()) return;
   m_form->StartEditing(NotesFile.get());
 }
 
@@ -301,11 +301,11 @@ void NotesPage::SaveNote() {
       !m_form->ConfirmMessage(QStringLiteral(
           "A note with this title already exists.\r\n\r\nReplace it with the current note?")))
     return;
-  m_form->Editing = false;
+  m_form->SetEditing(false);
   m_form->EnableAllButtons(true);
   if (!StoreNote(title, selected)) {
     // The file refused the write: the text stays in the memo, in editing, to save again.
-    m_form->Editing = true;
+    m_form->SetEditing(true);
     SetNotesState();
     return;
   }
@@ -342,7 +342,7 @@ bool NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
 
 void NotesPage::CancelNote() {
   if (!editingNote()) return;
-  m_form->Editing = false;
+  m_form->SetEditing(false);
   m_form->EnableAllButtons(true);
   if (SelectedTitle() == NoteTitleOrder::placeholder()) {
     const QSignalBlocker block(zpNotesListBox);
@@ -358,7 +358,7 @@ void NotesPage::CancelNote() {
 }
 
 void NotesPage::DeleteNote() {
-  if (m_form->Editing) return;
+  if (m_form->IsEditing()) return;
   const QString title = SelectedTitle();
   if (title.isEmpty()) return;
   if (m_form->ConfirmMessage(QStringLiteral("Are you sure you want\r\nto delete this note?"))) {

@@ -207,7 +207,7 @@ void PlacesPage::SetPlacesViewExpanded(bool expanded) {
   ExpandButtonPanel->setGeometry(0, 0, width, kStripHeight);
   zpPlacesMemo->setGeometry(0, kFrameHeight - kMemoHeight, width, kMemoHeight);
   FramePanel->raise();
-  const QList<QPixmap>& images = form()->zpImageList;
+  const QList<QPixmap>& images = form()->ImageList();
   if (images.size() > 3) zpPlacesButtonImage->setPixmap(images[expanded ? 2 : 3]);
   zpPlacesButtonImage->setGeometry(expanded ? 0 : width - 15, (kStripHeight - 9) / 2, 15, 9);
 }

@@ -146,7 +146,7 @@ void TzpTaskDialog::ConvertAtReferenceRates(const QString& amount, const ZpTaskI
   bool ok = false;
   const int value = amount.toInt(&ok);
   ZpReferenceRatesSource source(m_host->SettingValue(QStringLiteral("ReferenceRatesUrl")),
-                                m_host->DataDir);
+                                m_host->DataDir());
   const ZpReferenceRatesSource::Outcome outcome =
       ok ? source.obtain(ZpClock::today()) : ZpReferenceRatesSource::Outcome();
   if (!outcome.rates) {
@@ -245,8 +245,8 @@ void TzpTaskDialog::AddOpenQuoteLines(const QStringList& symbols, ZpTaskClient* 
   for (const QString& symbol : symbols) {
     if (symbol.isEmpty()) continue;  // nothing to ask an open source for
     const ZpCachedSource::Outcome quote =
-        failure.isEmpty() ? ZpQuotesSource::obtain(url, symbol, m_host->DataDir, ZpClock::today())
-                          : ZpQuotesSource::kept(symbol, m_host->DataDir);
+        failure.isEmpty() ? ZpQuotesSource::obtain(url, symbol, m_host->DataDir(), ZpClock::today())
+                          : ZpQuotesSource::kept(symbol, m_host->DataDir());
     if (failure.isEmpty() && !quote.error.isEmpty()) failure = quote.error;
     if (quote.document.isEmpty()) continue;
     if (client)
@@ -374,7 +374,7 @@ void TzpTaskDialog::RunCongressMembers() {
 void TzpTaskDialog::ListOpenHouseMembers(const QString& stateCode) {
   const QString url = m_host->SettingValue(QStringLiteral("MembersUrl"));
   const ZpCachedSource::Outcome data =
-      ZpMembersSource::obtain(url, m_host->DataDir, ZpClock::today());
+      ZpMembersSource::obtain(url, m_host->DataDir(), ZpClock::today());
   if (data.document.isEmpty()) {
     sourceUnavailable(m_host, QStringLiteral("House Members"), url, data.error);
     return;
