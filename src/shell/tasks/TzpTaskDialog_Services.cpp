@@ -52,6 +52,10 @@ bool asksService(const QString& source, const char* other, const QString& url) {
 void serviceAnswered(const QString& url) {
   ZpBackOff::answered(QStringLiteral("service ") + url);
 }
+// The status line says only that the service is unavailable; the log says why.
+void reportFailure(const QString& url, const ZpSoapError& e) {
+  qWarning("zorvikpad: service %s: %s", qPrintable(url), e.what());
+}
 void serviceFailed(const QString& url) {
   ZpBackOff::failed(QStringLiteral("service ") + url);
 }
@@ -128,7 +132,8 @@ void TzpTaskDialog::RunGetCurrency() {
                          ZpDates::format(ZpClock::now(), QStringLiteral("mm/dd/yy  h:nn am/pm"))));
       CloseDialog();
       return;
-    } catch (...) {
+    } catch (const ZpSoapError& e) {
+      reportFailure(url, e);
       // Any other value than "service" reads as "auto": the reference rates stand in.
       if (source == QLatin1String("service")) {
         unavailable(m_host);
@@ -224,7 +229,8 @@ void TzpTaskDialog::RunStockQuote(const QString& argument, QObject* target) {
       if (client) client->ShowTaskResult({ZpTaskResult::CaretToStart});
       CloseDialog();
       return;
-    } catch (...) {
+    } catch (const ZpSoapError& e) {
+      reportFailure(url, e);
       if (source == QLatin1String("service")) {
         unavailable(m_host);
         CloseDialog();
@@ -281,7 +287,8 @@ void TzpTaskDialog::RunGetCities(const QString& argument) {
         CloseDialog();
         return;
       }
-    } catch (...) {
+    } catch (const ZpSoapError& e) {
+      reportFailure(url, e);
       if (source == QLatin1String("service")) {
         unavailable(m_host);
         CloseDialog();
@@ -358,7 +365,8 @@ void TzpTaskDialog::RunCongressMembers() {
       serviceAnswered(url);
       CloseDialog();
       return;
-    } catch (...) {
+    } catch (const ZpSoapError& e) {
+      reportFailure(url, e);
       if (source == QLatin1String("service")) {
         unavailable(m_host);
         CloseDialog();
