@@ -9,10 +9,7 @@
 #include "common/ZpClock.h"
 #include "common/ZpCurrencyTable.h"
 #include "common/ZpDates.h"
-#include "common/ZpNumberFormat.h"
 #include "common/ZpStateCodes.h"
-#include "common/ZpTagReader.h"
-#include "common/ZpTagValue.h"
 #include "net/ZpBackOff.h"
 #include "net/open/ZpCityList.h"
 #include "net/open/ZpLegislators.h"
@@ -21,6 +18,7 @@
 #include "net/open/ZpServiceText.h"
 #include "net/rates/ZpReferenceRatesSource.h"
 #include "net/soap/CurrencyConvertor.h"
+#include "net/soap/ZpServiceAnswers.h"
 #include "net/soap/ZpSoapError.h"
 #include "net/soap/ZpSoapServices.h"
 #include "net/soap/ZpSoapTransport.h"
@@ -75,38 +73,19 @@ void registerServices(ZpHost* form) {
                               form->SettingValue(QStringLiteral("CongressNamespace")));
 }
 
-QString tag(QString& source, const char* name) {
-  QString value;
-  ExtractTagValue(QStringLiteral("<"), QStringLiteral(">"), QLatin1String(name), source, value);
-  return value;
-}
-
 ZpTaskResult currencyResult(const QString& amount, const ZpTaskInput& input, double product,
                             const QString& when) {
-  ZpTaskResult result{ZpTaskResult::CurrencyResult};
-  result.text = amount + QLatin1Char(' ') + input.fromName + QLatin1String(" = ") +
-                ZpNumberFormat::general(product) + QLatin1Char(' ') + input.toName;
-  result.time = when;
-  return result;
+  return {ZpTaskResult::CurrencyResult,
+          {},
+          ZpServiceAnswers::currencyLine(amount, input.fromName, product, input.toName),
+          when};
 }
 
-// The record loops read through a reader, so that a long answer is read in linear time.
-QString tag(ZpTagReader& source, const char* name) {
-  return source.next(QLatin1String(name));
-}
-
-// Delphi-style Trim: blanks and control characters at both ends.
-QString trimmed(const QString& s) {
-  int b = 0, e = int(s.size());
-  while (b < e && s[b].unicode() <= 0x20) ++b;
-  while (e > b && s[e - 1].unicode() <= 0x20) --e;
-  return s.mid(b, e - b);
-}
 }  // namespace
 
 void TzpTaskDialog::RunGetCurrency() {
   const ZpTaskInput input = m_client ? m_client->TaskInput() : ZpTaskInput();
-  const QString amount = trimmed(input.text);
+  const QString amount = ZpServiceAnswers::trimmed(input.text);
   const int from = input.from;
   const int to = input.to;
   // Nothing to convert, or a list without a selection: nothing is sent.
@@ -174,48 +153,14 @@ void TzpTaskDialog::ConvertAtReferenceRates(const QString& amount, const ZpTaskI
 
 void TzpTaskDialog::AddQuoteLine(StockQuoteSoap& binding, const QString& symbol,
                                  ZpTaskClient* client) {
-  QString source = binding.GetQuote(symbol);
-  const QString Symbol = tag(source, "Symbol");
-  const QString Last = tag(source, "Last");
-  const QString Date = tag(source, "Date");
-  const QString Time = tag(source, "Time");
-  // Read only to keep the scan in step.
-  for (const char* skipped : {"Change", "Open", "High", "Low", "Volume", "MktCap", "PreviousClose"})
-    tag(source, skipped);
-  const QString PercentageChange = tag(source, "PercentageChange");
-  tag(source, "Name");
-  const QString line = Date == QLatin1String("N/A")
-                           ? ZpServiceText::noListingLine(Symbol)
-                           : ZpServiceText::quoteLine(Symbol, Last, Date, Time, PercentageChange);
+  const QString line = ZpServiceAnswers::quoteLine(binding.GetQuote(symbol));
   if (client) client->ShowTaskResult({ZpTaskResult::LinesAdded, {line}});
 }
-
-namespace {
-// The symbols of a quote task's argument, in order: the whole argument when it holds no
-// comma, otherwise the pieces between commas.
-QStringList symbolsOf(const QString& argument) {
-  if (!argument.contains(QLatin1Char(','))) return {trimmed(argument)};
-  QStringList symbols;
-  QString remaining = argument;
-  while (!trimmed(remaining).isEmpty()) {
-    remaining = trimmed(remaining);
-    const int c = int(remaining.indexOf(QLatin1Char(',')));
-    if (c >= 0) {
-      symbols << trimmed(remaining.left(c));
-      remaining = remaining.mid(c + 1);
-    } else {
-      symbols << remaining;
-      remaining.clear();
-    }
-  }
-  return symbols;
-}
-}  // namespace
 
 void TzpTaskDialog::RunStockQuote(const QString& argument, QObject* target) {
   // The lines are for the target memo; without one the quotes are fetched but not shown.
   ZpTaskClient* client = target ? m_client : nullptr;
-  const QStringList symbols = symbolsOf(argument);
+  const QStringList symbols = ZpServiceAnswers::symbols(argument);
   const QString source = sourceSetting(m_host, "QuotesSource");
   const QString url = m_host->SettingValue(QStringLiteral("StockServiceUrl"));
   if (client) client->ShowTaskResult({ZpTaskResult::Cleared});
@@ -269,16 +214,9 @@ void TzpTaskDialog::RunGetCities(const QString& argument) {
     try {
       registerServices(m_host);
       std::unique_ptr<USZipSoap> binding = GetUSZipSoap(false, url);
-      ZpTagReader answer(binding->GetInfoByState(code));
+      const QString answer = binding->GetInfoByState(code);
       QCoreApplication::processEvents();
-      ZpTaskResult cities{ZpTaskResult::Cities};
-      QString previous;
-      for (;;) {
-        const QString city = tag(answer, "City");
-        if (city.isEmpty()) break;
-        if (city != previous) cities.lines << city;
-        previous = city;
-      }
+      const ZpTaskResult cities{ZpTaskResult::Cities, ZpServiceAnswers::cities(answer)};
       serviceAnswered(url);
       // Under "auto" a service that knows no city of the state leaves it to the list.
       if (!cities.lines.isEmpty() || source == QLatin1String("service")) {
@@ -325,23 +263,9 @@ void TzpTaskDialog::HTTPRIOAfterExecute(const QString& MethodName, QByteArray& S
 }
 
 void TzpTaskDialog::ListHouseMembers(const QString& text) {
-  ZpTagReader source(text);
-  QList<ZpHouseMember> members;
-  QString name = tag(source, "Name");
-  while (!name.isEmpty()) {
-    ZpHouseMember m;
-    m.name = name;
-    m.site = tag(source, "Web_x0020_Site");
-    m.district = tag(source, "District");
-    m.hometown = tag(source, "Hometown");
-    m.party = tag(source, "Party");
-    m.phone = tag(source, "Phone");
-    m.room = tag(source, "Room");
-    members << m;
-    name = tag(source, "Name");
-  }
   Deliver({ZpTaskResult::Cleared});
-  Deliver({ZpTaskResult::LinesAdded, ZpServiceText::memberLines(members)});
+  Deliver(
+      {ZpTaskResult::LinesAdded, ZpServiceText::memberLines(ZpServiceAnswers::houseMembers(text))});
   Deliver({ZpTaskResult::CaretToStart});
 }
 
