@@ -28,6 +28,8 @@ void SetStartWithWindows(const QString& name, const QString& programPath, bool a
 // Whether the log-on entry of that name exists (tests, setup).
 bool StartWithWindowsEntryExists(const QString& name);
 
+// --- the screen and the tray host (src/platform/screen/, in the widget library) ---------
+
 // Top edge of the task bar in the primary screen's device pixels: the bottom of the screen's
 // available area + 1, or the top of the tray host's panel (of the tray icon, given as a
 // screen rectangle, where the panel is not known) when it lies lower in the screen's bottom

@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 flags=(-std=c++17 -fsyntax-only -Wall -Wno-attributes -DUNICODE -D_UNICODE
   -I"$src/src" -I"$build/generated" -I"$qt")
 for m in QtCore QtGui QtWidgets QtNetwork; do flags+=(-I"$qt/$m"); done
-(cd "$src" && find src tools/setup -name '*.cpp' ! -path 'src/platform/linux/*' | sort) >"$work/files"
+(cd "$src" && find src tools/setup -name '*.cpp' ! -path 'src/platform/linux/*' ! -path 'src/platform/screen/linux/*' | sort) >"$work/files"
 echo "checking $(wc -l <"$work/files") sources with $cxx"
 check() {
   "$cxx" "${flags[@]}" "$src/$1" >"$work/$(tr / _ <<<"$1").log" 2>&1 || echo "$1" >>"$work/failed"
