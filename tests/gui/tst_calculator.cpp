@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include "ZpCalculatorCases.h"
 #include "ZpTestEnv.h"
 #include "pages/mathmoney/CalcKey.h"
 #include "pages/mathmoney/CalculatorGroup.h"
@@ -13,11 +14,7 @@
 
 using Key = AddingMachine::Key;
 
-namespace {
-QString blanks(int n) {
-  return QString(n, QLatin1Char(' '));
-}
-}  // namespace
+namespace {}  // namespace
 
 class TestCalculator : public QObject {
   Q_OBJECT
@@ -102,46 +99,17 @@ void TestCalculator::init() {
 }
 
 void TestCalculator::keyboardSequences_data() {
-  QTest::addColumn<QString>("keys");
-  QTest::addColumn<QStringList>("lines");
-  QTest::addColumn<QString>("shown");
-  QTest::addColumn<double>("total");
-  QTest::newRow("5 + 3 + Enter") << "5+3+="
-                                 << QStringList{blanks(21) + "5" + blanks(5) + "+",
-                                                blanks(21) + "3" + blanks(5) + "+",
-                                                blanks(21) + "8.00" + blanks(2) + "="}
-                                 << "3" << 8.0;
-  QTest::newRow("1 . 5 +") << "1.5+" << QStringList{blanks(21) + "1.50  +"} << "1.5" << 1.5;
-  QTest::newRow("0 / with total 5")
-      << "5+0/" << QStringList{blanks(21) + "5     +", blanks(7) + "Error: Div Zero   "} << "0"
-      << 5.0;
-  QTest::newRow("0 + on a zero total") << "0+" << QStringList{} << "0" << 0.0;
-  QTest::newRow("5 + 3 * Enter") << "5+3*="
-                                 << QStringList{blanks(21) + "5     +", blanks(21) + "3     *",
-                                                blanks(20) + "15.00  ="}
-                                 << "3" << 15.0;
-  QTest::newRow("minus and divide")
-      << "9+3-2/"
-      << QStringList{blanks(21) + "9     +", blanks(21) + "3     -", blanks(21) + "2     /"} << "2"
-      << 3.0;
-  QTest::newRow("1 2 3 BkSp 4") << "123b4" << QStringList{} << "4" << 0.0;
-  QTest::newRow("nine digits") << "987654321" << QStringList{} << "98765432" << 0.0;
-  QTest::newRow("eight digits, point, three digits")
-      << "98765432.123" << QStringList{} << "98765432.12" << 0.0;
-  QTest::newRow("first point") << ".." << QStringList{} << "0." << 0.0;
-  QTest::newRow("Ctrl+Enter empties the display")
-      << "5+7e" << QStringList{blanks(21) + "5     +"} << "" << 5.0;
-  QTest::newRow("Ctrl+Shift+Enter clears all") << "5+7C" << QStringList{} << "" << 0.0;
+  zpCalculatorCases();
 }
 
 void TestCalculator::keyboardSequences() {
   QFETCH(QString, keys);
-  QFETCH(QStringList, lines);
-  QFETCH(QString, shown);
+  QFETCH(QStringList, tape);
+  QFETCH(QString, display);
   QFETCH(double, total);
   type(keys);
-  QCOMPARE(tape(), lines);
-  QCOMPARE(display(), shown);
+  QCOMPARE(this->tape(), tape);
+  QCOMPARE(this->display(), display);
   QCOMPARE(m_calc->total(), total);
   QVERIFY(ZpModalStandIn::recorded().isEmpty());
   QVERIFY(m_calc->CalcEdit->text().isEmpty());
@@ -154,7 +122,7 @@ void TestCalculator::mainKeyboardOperatorsAndOtherCharactersDoNothing() {
   QVERIFY(tape().isEmpty());
   QVERIFY(m_calc->CalcEdit->text().isEmpty());
   type(QStringLiteral("+"));
-  QCOMPARE(tape(), QStringList{blanks(21) + "5     +"});
+  QCOMPARE(tape(), QStringList{zpBlanks(21) + "5     +"});
 }
 
 void TestCalculator::mouseKeysPressAndRelease() {
@@ -178,8 +146,8 @@ void TestCalculator::mouseKeysPressAndRelease() {
   click(Key::Digit5);
   click(Key::Multiply);
   click(Key::Enter);
-  QCOMPARE(tape(),
-           (QStringList{blanks(21) + "7     +", blanks(21) + "2.50  *", blanks(20) + "17.50  ="}));
+  QCOMPARE(tape(), (QStringList{zpBlanks(21) + "7     +", zpBlanks(21) + "2.50  *",
+                                zpBlanks(20) + "17.50  ="}));
   click(Key::BkSp);
   QCOMPARE(display(), QStringLiteral("2."));
   click(Key::ClearEntry);
@@ -202,7 +170,7 @@ void TestCalculator::typedKeyShowsItsPressedLookDuringThePause() {
   QVERIFY(timerServed);  // the pause keeps the event loop running
   QVERIFY(pressedMeanwhile);
   QVERIFY(!add->pressedLook());
-  QCOMPARE(tape(), QStringList{blanks(21) + "4     +"});
+  QCOMPARE(tape(), QStringList{zpBlanks(21) + "4     +"});
 }
 
 void TestCalculator::focusHighlightsTheDisplayAndShowsTheKeys() {
@@ -261,7 +229,7 @@ void TestCalculator::operatorOnAnEmptyDisplayIsReported() {
   click(Key::Divide);
   QCOMPARE(ZpModalStandIn::recorded(),
            QStringList{QStringLiteral("'' is not a valid floating point value")});
-  QCOMPARE(tape(), QStringList{blanks(21) + "6     +"});
+  QCOMPARE(tape(), QStringList{zpBlanks(21) + "6     +"});
   QCOMPARE(m_calc->total(), 6.0);
 }
 

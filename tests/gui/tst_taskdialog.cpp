@@ -6,48 +6,21 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "ZpScriptedDictServer.h"
 #include "ZpTestEnv.h"
 #include "common/TaskRequest.h"
-#include "shell/tasks/TzpTaskDialog.h"
 #include "net/dict/ZpDictConnection.h"
 #include "pages/fromto/LanguageGroup.h"
 #include "pages/lookup/LookUpPage.h"
 #include "pages/lookup/ZpResultsMemo.h"
 #include "shell/TZPMainForm.h"
-
-namespace {
-// Greets, accepts CLIENT, and answers every command with `reply` after `delayMs`.
-class SlowServer : public QObject {
- public:
-  QByteArray reply;
-  int delayMs = 400;
-  SlowServer() {
-    m_server.listen(QHostAddress::LocalHost, 0);
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-      QTcpSocket* s = m_server.nextPendingConnection();
-      s->write("220 slow\r\n");
-      connect(s, &QTcpSocket::readyRead, this, [this, s] {
-        while (s->canReadLine()) {
-          const QByteArray line = s->readLine();
-          if (line.startsWith("CLIENT"))
-            s->write("250 ok\r\n");
-          else
-            QTimer::singleShot(delayMs, s, [this, s] { s->write(reply); });
-        }
-      });
-    });
-  }
-  QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
-
- private:
-  QTcpServer m_server;
-};
-}  // namespace
+#include "shell/tasks/TzpTaskDialog.h"
 
 class TestTaskDialog : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() {
+    m_server.afterSteps = ZpDictStep{{}, false, 0, 400};
     m_env.reset(new ZpTestEnv());
     m_env->setSetting("DictServer", m_server.address());
     m_form.reset(new TZPMainForm(TZPMainForm::Options{{}, false}));
@@ -71,7 +44,7 @@ class TestTaskDialog : public QObject {
     auto* memo = m_form->findChild<QPlainTextEdit*>(target);
     auto* ref = m_form->findChild<QWidget*>(reference);
     QVERIFY(memo && ref);
-    m_server.reply = "210 all well\r\n";
+    m_server.afterSteps->reply = "210 all well\r\n";
     QPoint shownAt;
     bool visibleAfterEscape = false;
     int ticks = 0;
@@ -109,7 +82,7 @@ class TestTaskDialog : public QObject {
 
   void silentServerClosesTheDialog() {
     ZpDictConnection::setReadTimeoutMs(300);
-    m_server.reply.clear();
+    m_server.afterSteps->reply.clear();
     QElapsedTimer clock;
     clock.start();
     m_form->RunDictTask("STATUS", {}, {}, m_form->lookUpPage()->zpResultsMemo);
@@ -122,16 +95,16 @@ class TestTaskDialog : public QObject {
 
   void serviceNamesAreCaseSensitive() {
     // "getcurrency" is not the service task: it goes to the DICT server as a command.
-    m_server.reply = "500 unknown command\r\n";
-    m_server.delayMs = 0;
+    m_server.afterSteps->reply = "500 unknown command\r\n";
+    m_server.afterSteps->delayMs = 0;
     auto* memo = m_form->lookUpPage()->zpResultsMemo;
     m_form->RunDictTask("getcurrency", {}, {}, memo);
     QCOMPARE(memo->toPlainText(), QStringLiteral("Error: Syntax error, command not recognized"));
   }
 
   void wrappedHeaderInThePage() {
-    m_server.delayMs = 0;
-    m_server.reply =
+    m_server.afterSteps->delayMs = 0;
+    m_server.afterSteps->reply =
         "150 1 definitions retrieved\r\n151 \"apple\" fd \"A description that\r\n"
         "wraps\"\r\napple\r\n.\r\n250 ok\r\n";
     LookUpPage* page = m_form->lookUpPage();
@@ -144,7 +117,8 @@ class TestTaskDialog : public QObject {
   }
 
  private:
-  SlowServer m_server;
+  // Answers every command alike, slowly unless a test says otherwise.
+  ZpScriptedDictServer m_server{{}, "220 slow\r\n"};
   std::unique_ptr<ZpTestEnv> m_env;
   std::unique_ptr<TZPMainForm> m_form;
 };

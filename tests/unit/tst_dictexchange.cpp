@@ -4,63 +4,10 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include "ZpScriptedDictServer.h"
 #include "net/dict/ZpDictExchange.h"
 
 namespace {
-
-struct Step {
-  QByteArray reply;   // sent after the command
-  bool drop = false;  // close the connection after the reply
-  int trickleMs = 0;  // send the reply line by line, this far apart
-};
-
-// Answers the greeting, CLIENT and then the steps in order, one per received command.
-class ScriptedServer : public QObject {
- public:
-  explicit ScriptedServer(QList<Step> steps, QByteArray greeting = "220 scripted <x@y>\r\n")
-      : m_steps(std::move(steps)), m_greeting(std::move(greeting)) {
-    m_server.listen(QHostAddress::LocalHost, 0);
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-      QTcpSocket* s = m_server.nextPendingConnection();
-      ++connections;
-      s->write(m_greeting);
-      connect(s, &QTcpSocket::readyRead, this, [this, s] {
-        while (s->canReadLine()) onLine(s, s->readLine());
-      });
-    });
-  }
-  QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
-  QStringList received;
-  int connections = 0;
-
- private:
-  void onLine(QTcpSocket* s, QByteArray line) {
-    line.chop(2);
-    received << QString::fromUtf8(line);
-    if (line.startsWith("CLIENT ")) {
-      s->write("250 ok\r\n");
-      return;
-    }
-    if (m_steps.isEmpty()) return;
-    const Step step = m_steps.takeFirst();
-    if (step.trickleMs > 0) {
-      int delay = 0;
-      for (const QByteArray& l : step.reply.split('\n')) {
-        if (l.isEmpty()) continue;
-        QTimer::singleShot(delay += step.trickleMs, s, [s, l] { s->write(l + "\n"); });
-      }
-      return;
-    }
-    s->write(step.reply);
-    if (step.drop) {
-      s->flush();
-      s->disconnectFromHost();
-    }
-  }
-  QTcpServer m_server;
-  QList<Step> m_steps;
-  QByteArray m_greeting;
-};
 
 class ListSink : public ZpDictSink {
  public:
@@ -98,7 +45,7 @@ class TestDictExchange : public QObject {
   }
 
   void definitionsIntoResults() {
-    ScriptedServer server(
+    ZpScriptedDictServer server(
         {{"150 2 definitions retrieved\r\n"
           "151 \"apple\" one \"One\"\r\n..dotted\r\n250 grams\r\n.\r\n"
           "151 \"apple\" two \"T\xc3\xa9st\"\r\ncaf\xc3\xa9\r\n.\r\n"
@@ -116,7 +63,7 @@ class TestDictExchange : public QObject {
   }
 
   void definitionsIntoOtherMemo() {
-    ScriptedServer server(
+    ZpScriptedDictServer server(
         {{"150 1 definitions retrieved\r\n"
           "151 \"Haus\" deu-eng \"German-English\"\r\nHaus\r\n..x\r\n.\r\n"
           "250 ok\r\n"}});
@@ -128,7 +75,7 @@ class TestDictExchange : public QObject {
   }
 
   void dotBlockEndsOnlyAtAPeriodLine() {
-    ScriptedServer server(
+    ZpScriptedDictServer server(
         {{"110 2 databases present\r\n"
           "one \"One\"\r\n.hidden \"x\"\r\ntwo \"Two\"\r\n.\r\n250 ok\r\n"}});
     ListSink sink;
@@ -160,7 +107,7 @@ class TestDictExchange : public QObject {
   }
   void replyCodes() {
     QFETCH(QByteArray, reply);
-    ScriptedServer server({{reply}});
+    ZpScriptedDictServer server({{reply}});
     ListSink sink;
     sink.memo << "before";
     ZpDictExchange(&sink, server.address()).RunDictCommand("STATUS", {}, {});
@@ -169,7 +116,7 @@ class TestDictExchange : public QObject {
   }
 
   void fallbackToCloseMatches() {
-    ScriptedServer server(
+    ZpScriptedDictServer server(
         {{"552 no match\r\n"}, {"152 1 matches found\r\none \"apple\"\r\n.\r\n250 ok\r\n"}});
     ListSink sink;
     sink.results = true;
@@ -184,7 +131,7 @@ class TestDictExchange : public QObject {
   void fallbackPauseIsNeverShort() {
     // At 2000 ms and more a plain single shot is a coarse timer that may fire early.
     ZpDictExchange::setFallbackPauseMs(2000);
-    ScriptedServer server({{"552 no match\r\n"}, {"552 no match\r\n"}});
+    ZpScriptedDictServer server({{"552 no match\r\n"}, {"552 no match\r\n"}});
     ListSink sink;
     QElapsedTimer clock;
     clock.start();
@@ -203,7 +150,7 @@ class TestDictExchange : public QObject {
   }
   void fallbackFindsNothing() {
     QFETCH(QString, database);
-    ScriptedServer server({{"552 no match\r\n"}, {"552 no match\r\n"}});
+    ZpScriptedDictServer server({{"552 no match\r\n"}, {"552 no match\r\n"}});
     ListSink sink;
     ZpDictExchange(&sink, server.address()).RunDictCommand({}, "zq", database);
     QTEST(server.received.last(), "match");
@@ -211,7 +158,7 @@ class TestDictExchange : public QObject {
   }
 
   void noFallbackForOtherCommands() {
-    ScriptedServer server({{"552 no match\r\n"}});
+    ZpScriptedDictServer server({{"552 no match\r\n"}});
     ListSink sink;
     ZpDictExchange(&sink, server.address()).RunDictCommand("MATCH * exact \"x\"", "\"x\"", {});
     QCOMPARE(server.received.size(), 2);
@@ -219,7 +166,7 @@ class TestDictExchange : public QObject {
   }
 
   void controlCharactersNeverSplitTheCommand() {
-    ScriptedServer server({{"552 no match\r\n"}, {"552 no match\r\n"}});
+    ZpScriptedDictServer server({{"552 no match\r\n"}, {"552 no match\r\n"}});
     ListSink sink;
     ZpDictExchange(&sink, server.address()).RunDictCommand({}, "a\r\nSHOW SERVER\nb", "*");
     QCOMPARE(server.received.mid(1),
@@ -228,7 +175,7 @@ class TestDictExchange : public QObject {
 
   void overlongCommandIsNotSent() {
     ZpDictConnection::setReadTimeoutMs(300);
-    ScriptedServer server({});
+    ZpScriptedDictServer server;
     ListSink sink;
     // 1024 octets with CR LF is the most a command line may have; é is two octets.
     const QString fits = QString(1022 - 9, 'a');
@@ -315,7 +262,7 @@ class TestDictExchange : public QObject {
     QByteArray block = results ? "150 1\r\n" : "110 many\r\n";
     block.reserve((16 << 20) + 64);
     while (block.size() < (16 << 20) - 64) block += line + "\r\n";
-    ScriptedServer server({{block + ".\r\n250 ok\r\n"}});
+    ZpScriptedDictServer server({{block + ".\r\n250 ok\r\n"}});
     ListSink sink;
     sink.results = results;
     ZpDictExchange(&sink, server.address()).RunDictCommand(results ? "" : "SHOW DB", "x", "*");
@@ -334,8 +281,9 @@ class TestDictExchange : public QObject {
     QFETCH(int, trickleMs);
     ZpDictConnection::setReadTimeoutMs(300);
     ZpDictConnection::setTaskLimitMs(trickleMs ? 800 : 5000);
-    Step step{reply, drop, trickleMs};
-    ScriptedServer server(reply.isEmpty() && !drop ? QList<Step>{} : QList<Step>{step}, greeting);
+    ZpDictStep step{reply, drop, trickleMs};
+    ZpScriptedDictServer server(
+        reply.isEmpty() && !drop ? QList<ZpDictStep>{} : QList<ZpDictStep>{step}, greeting);
     ListSink sink;
     QElapsedTimer clock;
     clock.start();

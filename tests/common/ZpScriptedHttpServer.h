@@ -1,7 +1,8 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 for the tests, served by the test's own event loop
 // (the client under test runs nested loops, so it is answered while it waits). It records
-// every request and answers through a function the test sets.
+// every request and answers through a function the test sets. ZpLoopbackHttpServer is the
+// same server answering every request alike.
 #include <QHash>
 #include <QList>
 #include <QTcpServer>
@@ -9,6 +10,7 @@
 #include <functional>
 
 struct ZpHttpRequest {
+  QByteArray line;  // "GET /path HTTP/1.1"
   QByteArray method, target;
   QHash<QByteArray, QByteArray> headers;  // names in lower case
   QByteArray body;
@@ -17,7 +19,10 @@ struct ZpHttpRequest {
 struct ZpHttpReply {
   int status = 200;
   QByteArray body;
-  bool stall = false;  // never answer
+  bool stall = false;   // never answer
+  bool hangup = false;  // drop the connection without an answer
+  bool close = false;   // "Connection: close", and the connection ended after the answer
+  QByteArray contentType = "text/xml; charset=utf-8";
   static ZpHttpReply soap(const QString& bodyContent) {
     ZpHttpReply r;
     r.body = (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
@@ -40,6 +45,7 @@ class ZpScriptedHttpServer : public QObject {
       }
     });
   }
+  bool listening() const { return m_server.isListening(); }
   quint16 port() const { return m_server.serverPort(); }
   QString url(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
@@ -56,7 +62,8 @@ class ZpScriptedHttpServer : public QObject {
       if (end < 0) return;
       ZpHttpRequest r;
       const QList<QByteArray> lines = buf.left(end).split('\n');
-      const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+      r.line = lines.value(0).trimmed();
+      const QList<QByteArray> first = r.line.split(' ');
       r.method = first.value(0);
       r.target = first.value(1);
       for (int i = 1; i < lines.size(); ++i) {
@@ -71,9 +78,17 @@ class ZpScriptedHttpServer : public QObject {
       requests << r;
       const ZpHttpReply reply = handler ? handler(r) : ZpHttpReply{404, "no handler"};
       if (reply.stall) return;
-      s->write("HTTP/1.1 " + QByteArray::number(reply.status) +
-               " X\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-               QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body);
+      if (reply.hangup) {
+        s->abort();
+        return;
+      }
+      s->write("HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Type: " +
+               reply.contentType + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+               (reply.close ? "\r\nConnection: close" : "") + "\r\n\r\n" + reply.body);
+      if (reply.close) {
+        s->disconnectFromHost();
+        return;
+      }
     }
   }
   QTcpServer m_server;
