@@ -93,7 +93,7 @@ QString ZpBackups::write(const QString& copyName, const QByteArray& bytes,
   const QString path = QDir(m_folder).filePath(copyName);
   const QFileInfo there(path);
   if (there.isSymLink() || (there.exists() && !there.isFile()))
-    return QStringLiteral("a folder or link named %1 is in the way").arg(copyName);
+    return QStringLiteral("%1 is not a file").arg(copyName);
   QFileDevice::FileError error = QFileDevice::NoError;
   ZpWholeFile::Options options;
   options.refuseLinks = true;
