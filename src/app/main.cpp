@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -94,16 +96,19 @@ int main(int argc, char** argv) {
   // whose process ended is taken over, and only a live holder is asked to show its window,
   // so a start right after a copy was killed never ends without a window.
   const QString name = ZpPlatform::InstanceServerName();
-  QLockFile running(name + QStringLiteral(".lock"));
+  // A socket name that is no path (a pipe's name) has its lock in the temporary folder.
+  QLockFile running((QFileInfo(name).isAbsolute() ? name : QDir::temp().filePath(name)) +
+                    QStringLiteral(".lock"));
   running.setStaleLockTime(0);
   QElapsedTimer asking;
   asking.start();
   while (!running.tryLock(0)) {
-    if (running.error() != QLockFile::LockFailedError) break;  // no lock here: run all the same
     if (askRunningInstance(name)) {
       qInfo("zorvikpad: already running; its window is shown");
       return 0;
     }
+    // No lock can be made here: the answer alone tells.
+    if (running.error() != QLockFile::LockFailedError) break;
     // A copy that is starting answers once its window is made.
     if (asking.hasExpired(20000)) {
       qint64 pid = 0;
