@@ -330,7 +330,7 @@ void save(const QString& fileName, const QByteArray& bytes) {
 
 // Held from the read of a change to its rename. It guards against a rare race and must never
 // stop a save, nor hold up the window for more than a moment: a lock left by a process of this
-// computer that ended is taken over at once, and so is one that holds no holder (left empty
+// computer that ended is taken over at once, and so is one that names no holder (left empty
 // by a kill) or is older than any change takes (left on a network drive by a computer that
 // went away, or brought by a sync tool, which keeps the file's time). A holder that keeps it
 // longer than a change takes is waited for a moment, then the change goes on without the
