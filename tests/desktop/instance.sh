@@ -155,6 +155,18 @@ until_ok 100 own_socket || fail "with an open XDG_RUNTIME_DIR the socket is not 
 [ -z "$(ls -A "$work/open-run")" ] || fail "the open XDG_RUNTIME_DIR was used"
 kill "$open"
 until_ok 50 stopped "$open" || fail "the copy did not end"
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then  # one of another user
+  mkdir -m 700 "$work/foreign-run"
+  chown nobody "$work/foreign-run"
+  rm -f "$own"/zorvikpad-*  # the ended copy's, so that the next one shows
+  XDG_RUNTIME_DIR="$work/foreign-run" "$build/zorvikpad" >>"$work/zp.log" 2>&1 &
+  foreign=$!
+  pids+=("$foreign")
+  until_ok 100 own_socket || fail "with another user's XDG_RUNTIME_DIR the socket is not in $own"
+  [ -z "$(ls -A "$work/foreign-run")" ] || fail "another user's XDG_RUNTIME_DIR was used"
+  kill "$foreign"
+  until_ok 50 stopped "$foreign" || fail "the copy did not end"
+fi
 unset XDG_RUNTIME_DIR
 start -
 main=$zp
