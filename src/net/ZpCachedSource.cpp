@@ -7,7 +7,7 @@
 
 #include "net/ZpBackOff.h"
 #include "net/ZpWebGet.h"
-#include "storage/ZpWholeFile.h"
+#include "common/ZpWholeFile.h"
 
 namespace {
 const QByteArray kStamp = "Zorvik Pad cache, fetched ";

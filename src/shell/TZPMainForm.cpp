@@ -437,6 +437,7 @@ void TZPMainForm::OpenDataFolder() {
   m_dataFolder->attach(m_calendar->remindersFile());
   m_dataFolder->attach(m_notes->notesFile());
   connect(m_dataFolder, &ZpDataFolder::backupFailed, this, &TZPMainForm::ShowStatus);
+  connect(m_dataFolder, &ZpDataFolder::lockProblem, this, &TZPMainForm::ShowStatus);
   connect(m_dataFolder, &ZpDataFolder::fileChanged, this, [this](const QString& fileName) {
     const TbfFlatFile::ReadScope readOnce;  // the list and the record shown from one reading
     if (m_calendar->remindersFile() && fileName == m_calendar->remindersFile()->fileName())
@@ -511,14 +512,16 @@ void TZPMainForm::LoadSettings() {
   // A key that is there but cannot be read counts as missing.
   if (key && key->status() != QSettings::NoError) key.reset();
   if (key) {
-    if (!ZpPlatform::WriteSettingInPlace(QStringLiteral("ZPActive"), ZPActive))
+    if (!ZpPlatform::WriteSettingInPlace(QStringLiteral("ZPActive"), ZPActive)) {
+      ZpPlatform::KeepStringsWhole(*key);
       key->setValue(QStringLiteral("ZPActive"), ZPActive);
+    }
     auto readInt = [&key](const char* name) {
       return key->value(QLatin1String(name)).toInt();  // an absent value reads as 0
     };
     StartwithWindowsItem->setChecked(readInt("StartWithWindows") == 1);
     ShowUpDateReminder = readInt("ShowUpDateReminder") == 1;
-    DataDir = key->value(QStringLiteral("DataDir")).toString();
+    DataDir = ZpPlatform::SettingText(*key, QStringLiteral("DataDir"));
     fromCurrencyIndex = readInt("fromCurrencyIndex");
     toCurrencyIndex = readInt("toCurrencyIndex");
     fromtoLanguageIndex = readInt("fromtoLanguageIndex");
@@ -532,9 +535,10 @@ void TZPMainForm::LoadSettings() {
     toTemperatureIndex = readInt("toTemperatureIndex");
     DialogLeft = readInt("DialogLeft");
     DialogTop = readInt("DialogTop");
-    m_mathMoney->SetInvestmentListText(key->value(QStringLiteral("InvestmentList")).toString());
+    m_mathMoney->SetInvestmentListText(
+        ZpPlatform::SettingText(*key, QStringLiteral("InvestmentList")));
     for (const QString& name : ZpDefaults::names())
-      if (key->contains(name)) m_extraSettings.insert(name, key->value(name).toString());
+      if (key->contains(name)) m_extraSettings.insert(name, ZpPlatform::SettingText(*key, name));
     key->sync();
   } else {
     ShowWarningMessage(QStringLiteral(
@@ -576,6 +580,7 @@ void TZPMainForm::SaveSettings() {
         QStringLiteral("ERROR: Zorvik Pad was unable to\r\nupdate the Registry on this machine."));
     return;
   }
+  ZpPlatform::KeepStringsWhole(*key);
   key->setValue(QStringLiteral("ZPActive"), ZPActive);
   key->setValue(QStringLiteral("ShowUpDateReminder"), ShowUpDateReminder ? 1 : 0);
   key->setValue(QStringLiteral("StartWithWindows"), StartwithWindowsItem->isChecked() ? 1 : 0);

@@ -18,7 +18,7 @@
 
 #include "common/ZpFileNames.h"
 #include "common/ZpText.h"
-#include "storage/ZpWholeFile.h"
+#include "common/ZpWholeFile.h"
 
 TbfWriteError::TbfWriteError(const QString& fileName)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(fileName).toStdString()) {}
@@ -328,27 +328,63 @@ void save(const QString& fileName, const QByteArray& bytes) {
   if (!ZpWholeFile::write(fileName, bytes)) throw TbfWriteError(fileName);
 }
 
-// Held from the read of a change to its rename. A lock left by a process of this computer
-// that ended is taken over at once, and so is one older than any change takes (left on a
-// network drive by a computer that went away, or brought by a sync tool, which keeps the
-// file's time). A holder that keeps it longer than a change takes is waited for a moment,
-// then the change goes on without the lock: it guards against a rare race and must never
-// stop a save.
+// Held from the read of a change to its rename. It guards against a rare race and must never
+// stop a save, nor hold up the window for more than a moment: a lock left by a process of this
+// computer that ended is taken over at once, and so is one that names no holder (left empty
+// by a kill) or is older than any change takes (left on a network drive by a computer that
+// went away, or brought by a sync tool, which keeps the file's time). A holder that keeps it
+// longer than a change takes is waited for a moment, then the change goes on without the
+// lock. A folder or a link at the lock's name cannot be a lock: the lock beside it is used,
+// and the observer is told once.
 class ChangeLock {
  public:
-  explicit ChangeLock(const QString& fileName) : m_lock(TbfFlatFile::lockFileName(fileName)) {
+  static constexpr int kWaitMs = 250;
+  static constexpr int kEmptyLockMs = 1000;
+
+  ChangeLock(const QString& fileName, TbfChangeObserver* observer)
+      : m_lock(lockPath(fileName, observer)) {
     m_lock.setStaleLockTime(10000);
     QElapsedTimer waited;
     waited.start();
     // Asked again every few milliseconds, not after the lock's own growing pauses, so that
     // a process saving again at once cannot keep a waiting one out.
     while (!m_lock.tryLock(0)) {
-      if (m_lock.error() != QLockFile::LockFailedError || waited.hasExpired(3000)) return;
+      if (m_lock.error() != QLockFile::LockFailedError || waited.hasExpired(kWaitMs)) return;
+      qint64 pid = 0;
+      QString host, app;
+      // The holder writes its name as it makes the file: one without it is gone.
+      if (!m_lock.getLockInfo(&pid, &host, &app) &&
+          QFileInfo(m_path).lastModified().msecsTo(QDateTime::currentDateTime()) > kEmptyLockMs) {
+        m_lock.removeStaleLockFile();
+        continue;
+      }
       QThread::msleep(QRandomGenerator::global()->bounded(1, 6));
     }
   }
 
  private:
+  static bool inTheWay(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() || (info.exists() && !info.isFile());
+  }
+
+  QString lockPath(const QString& fileName, TbfChangeObserver* observer) {
+    m_path = TbfFlatFile::lockFileName(fileName);
+    if (!inTheWay(m_path)) return m_path;
+    const QString beside = m_path + QLatin1Char('2');
+    static QSet<QString> told;
+    if (!told.contains(m_path)) {
+      told.insert(m_path);
+      if (observer)
+        observer->lockInTheWay(
+            fileName, QStringLiteral("%1 is a folder or link; locking with %2.")
+                          .arg(QFileInfo(m_path).fileName(), QFileInfo(beside).fileName()));
+    }
+    m_path = beside;
+    return inTheWay(m_path) ? QString() : m_path;
+  }
+
+  QString m_path;
   QLockFile m_lock;  // unlocks when destroyed
 };
 
@@ -357,7 +393,7 @@ class ChangeLock {
 void replace(
     const QString& fileName, TbfChangeObserver* observer,
     const std::function<std::optional<QByteArray>(const QByteArray& current, bool exists)>& next) {
-  ChangeLock lock(fileName);
+  ChangeLock lock(fileName, observer);
   QByteArray current;
   const Read read = readBytes(fileName, current);
   // Rewriting a file that exists but cannot be read would throw its records away.

@@ -28,6 +28,11 @@ class TbfChangeObserver {
   virtual ~TbfChangeObserver() = default;
   virtual void beforeChange(const QString& fileName, const QByteArray& current, bool exists) = 0;
   virtual void afterChange(const QString& fileName, const QByteArray& written) = 0;
+  // Something that cannot be a lock (a folder, a link) sits at the file's lock name; told once.
+  virtual void lockInTheWay(const QString& fileName, const QString& message) {
+    Q_UNUSED(fileName);
+    Q_UNUSED(message);
+  }
 };
 
 // A file of named records, each an ordered list of lines, kept in the layout of a

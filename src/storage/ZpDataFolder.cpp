@@ -84,14 +84,32 @@ void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& curre
     it->foreign = true;
     m_settle.start();
   }
+  // A copy still waiting here waited for a save that failed: the next one tries again.
+  if (it->pendingCopy) {
+    it->pendingCopy.reset();
+    it->copyTried = QDate();
+  }
   const QDate today = ZpClock::today();
   if (m_backupDays <= 0 || it->copyTried == today) return;
   it->copyTried = today;
-  const QString name = dataNameOf(fileName);
   // No file before the first change: nothing to keep. Another instance may have made the
   // day's copy already.
-  if (!exists || m_backups.hasDailyCopy(name, today)) return;
-  const QString error = m_backups.write(ZpBackups::copyName(name, today), current);
+  if (!exists || m_backups.hasDailyCopy(dataNameOf(fileName), today)) return;
+  // Kept until the save is done: on a nearly full disk the save comes first.
+  it->pendingCopy = current;
+}
+
+void ZpDataFolder::afterChange(const QString& fileName, const QByteArray& written) {
+  auto it = m_files.find(fileName);
+  if (it == m_files.end()) return;
+  it->digest = digestOf(written);
+  if (!it->pendingCopy) return;
+  const QByteArray copy = *it->pendingCopy;
+  it->pendingCopy.reset();
+  const QDate today = ZpClock::today();
+  const QString name = dataNameOf(fileName);
+  const QString error =
+      m_backups.write(ZpBackups::copyName(name, today), copy, QFileInfo(fileName).permissions());
   if (!error.isEmpty()) {
     emit backupFailed(QStringLiteral("Backup of %1 failed: %2").arg(name, error));
     return;
@@ -99,15 +117,15 @@ void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& curre
   m_backups.prune(name, m_backupDays);
 }
 
-void ZpDataFolder::afterChange(const QString& fileName, const QByteArray& written) {
-  auto it = m_files.find(fileName);
-  if (it != m_files.end()) it->digest = digestOf(written);
+void ZpDataFolder::lockInTheWay(const QString&, const QString& message) {
+  emit lockProblem(message);
 }
 
 void ZpDataFolder::restore(TbfFlatFile* store, const ZpBackupCopy& copy) {
   QByteArray bytes;
   QFile f(copy.path);
-  if (!f.open(QIODevice::ReadOnly))
+  // A link put among the copies would bring in a file from anywhere.
+  if (QFileInfo(copy.path).isSymLink() || !f.open(QIODevice::ReadOnly))
     throw TbfIoError(QStringLiteral("Cannot read %1").arg(copy.path));
   bytes = f.readAll();
   const QString name = dataNameOf(store->fileName());
@@ -119,7 +137,8 @@ void ZpDataFolder::restore(TbfFlatFile* store, const ZpBackupCopy& copy) {
     while (QFile::exists(m_backups.folder() + QLatin1Char('/') +
                          ZpBackups::copyName(name, now.date(), time)))
       time = time.addSecs(1);
-    const QString error = m_backups.write(ZpBackups::copyName(name, now.date(), time), current);
+    const QString error = m_backups.write(ZpBackups::copyName(name, now.date(), time), current,
+                                          QFileInfo(store->fileName()).permissions());
     if (!error.isEmpty())
       throw TbfIoError(QStringLiteral("Backup of %1 failed: %2").arg(name, error));
   });

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpBackups.h"
@@ -39,16 +40,20 @@ class ZpDataFolder : public QObject, public TbfChangeObserver {
   void fileChanged(const QString& fileName);
   // A daily copy could not be made (once a day and file); the change went on.
   void backupFailed(const QString& message);
+  // Something at a lock file's name is in the way of the lock (once per name).
+  void lockProblem(const QString& message);
 
  private:
   void beforeChange(const QString& fileName, const QByteArray& current, bool exists) override;
   void afterChange(const QString& fileName, const QByteArray& written) override;
+  void lockInTheWay(const QString& fileName, const QString& message) override;
   void watch();
   void look();
 
   struct Watched {
-    QByteArray digest;  // of the bytes last seen or written by this program
-    QDate copyTried;    // the day of the last daily copy tried
+    QByteArray digest;                      // of the bytes last seen or written by this program
+    QDate copyTried;                        // the day of the last daily copy tried
+    std::optional<QByteArray> pendingCopy;  // the day's copy, made once the save is done
     bool foreign = false;
   };
   ZpBackups m_backups;
