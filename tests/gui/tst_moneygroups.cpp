@@ -2,6 +2,7 @@
 // their keys, focus rules and saved selections.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "common/TaskRequest.h"
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/FromToPage.h"
+#include "pages/mathmoney/CalculatorGroup.h"
 #include "pages/mathmoney/InvestmentsGroup.h"
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "shell/TZPMainForm.h"
@@ -41,7 +43,8 @@ class MoneyGroupsTest : public QObject {
   void investmentFocusAndStatus();
   void deletingSymbols();
   void savedList();
-  void oneRowPerQuote();
+  void quotesShowWhole_data();
+  void quotesShowWhole();
 
  private:
   ZpTestEnv* m_env = nullptr;
@@ -304,11 +307,11 @@ void MoneyGroupsTest::investmentFocusAndStatus() {
   QLineEdit* edit = m_inv->zpInvestmentEdit;
   QListWidget* list = m_inv->zpInvestmentsListBox;
   QCOMPARE(m_form->StatusText(), QStringLiteral("ENTER = Add Item  Ctrl-ENTER = UpDate."));
-  // Tabbing into an empty list moves straight on.
+  // Tabbing into an empty list moves straight on, past the memo, which takes no focus, to
+  // the calculator.
   list->clear();
   QTest::keyClick(edit, Qt::Key_Tab);
-  QTRY_VERIFY(!list->hasFocus() && !edit->hasFocus());
-  QCOMPARE(m_form->StatusText(), QString());
+  QTRY_COMPARE(m_form->focusWidget(), m_form->mathMoneyPage()->calculator()->CalcEdit);
 
   m_form->mathMoneyPage()->SetInvestmentListText(QStringLiteral("IBM, MSFT, "));
   m_form->LookUpItemClick();
@@ -323,7 +326,8 @@ void MoneyGroupsTest::investmentFocusAndStatus() {
   QCOMPARE(edit->text(), QStringLiteral("MSFT"));
   QTest::keyClick(list, Qt::Key_Tab);
   QVERIFY(!list->hasFocus());
-  QCOMPARE(m_form->StatusText(), QString());
+  // The calculator's field, next, puts its own hint there.
+  QVERIFY(m_form->StatusText() != QLatin1String("Ctrl-DELETE = delete item."));
   QVERIFY(list->selectedItems().isEmpty());
   edit->clear();
 }
@@ -359,20 +363,75 @@ void MoneyGroupsTest::savedList() {
   QCOMPARE(m_form->mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
 }
 
-void MoneyGroupsTest::oneRowPerQuote() {
+void MoneyGroupsTest::quotesShowWhole_data() {
+  QTest::addColumn<QStringList>("quotes");
+  QTest::addColumn<int>("rows");  // rows a quote takes
+  QTest::newRow("quotes and a symbol without a listing")
+      << QStringList{"IBM\t192.50\t12/23/2026\t4:00pm\t+0.26%",
+                     "MSFT\t415.20\t12/23/2026\t4:00pm\t-0.31%", "XYZQ\tError: no listing for XYZQ"}
+      << 1;
+  QTest::newRow("the widest fields a quote has")
+      << QStringList{"BRK.B\t1234.56\t12/23/2026\t12:59pm\t+10.25%",
+                     "GE\t161.75\t12/23/2026\t4:00pm\t+1.28%"}
+      << 1;
+  // Past what fits in the smallest font: the rest on the row below, nothing cut.
+  QTest::newRow("too long for one row")
+      << QStringList{"ABCDEFGHIJKL\t12345678.90\t12/23/2026\t12:59pm\t+1000.25%"} << 2;
+}
+
+// The quotes in the memo beside the calculator: every quote whole within the memo's width,
+// its fields in columns, and the quotes stay when the memo is clicked or scrolled.
+void MoneyGroupsTest::quotesShowWhole() {
+  QFETCH(QStringList, quotes);
+  QFETCH(int, rows);
   m_form->MiscellaneousItemClick();
-  QPlainTextEdit* memo = m_form->mathMoneyPage()->zpMiscellaneousMemo;
+  QLineEdit* edit = m_inv->zpInvestmentEdit;
+  QVERIFY(edit->hasFocus());
   MathMoneyPage* page = m_form->mathMoneyPage();
+  QPlainTextEdit* memo = page->zpMiscellaneousMemo;
   page->ShowTaskResult({ZpTaskResult::Cleared});
-  page->ShowTaskResult({ZpTaskResult::LinesAdded, {"MSFT\t415.20\t12/23/2026\t4:00pm\t-0.31%"}});
-  page->ShowTaskResult({ZpTaskResult::LinesAdded, {"XYZQ\tError: no listing for XYZQ"}});
+  for (const QString& q : quotes) page->ShowTaskResult({ZpTaskResult::LinesAdded, {q}});
   page->ShowTaskResult({ZpTaskResult::CaretToStart});
-  QCOMPARE(memo->blockCount(), 2);
-  for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
-    QCOMPARE(b.layout()->lineCount(), 1);
-  // What lies beyond the right edge is in reach.
-  QTRY_VERIFY(memo->horizontalScrollBar()->maximum() > 0);
-  QCOMPARE(memo->horizontalScrollBar()->value(), 0);
+  QCOMPARE(memo->toPlainText(), quotes.join('\n'));
+
+  QVERIFY(QFontInfo(memo->font()).fixedPitch());
+  QVERIFY(QFontInfo(memo->font()).pixelSize() >= 9);
+  QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+  QVERIFY(!memo->horizontalScrollBar()->isVisible());
+  QList<qreal> fieldX;  // where each field starts, the same in every quote
+  for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+    QTextLayout* layout = b.layout();
+    QCOMPARE(layout->lineCount(), b.text().count('\t') == 4 ? rows : 1);
+    for (int l = 0; l < layout->lineCount(); ++l)
+      QVERIFY2(layout->lineAt(l).naturalTextWidth() <=
+                   memo->viewport()->width() - 2 * memo->document()->documentMargin(),
+               qPrintable(b.text()));
+    if (rows > 1) continue;
+    int pos = 0;
+    const QStringList fields = b.text().split('\t');
+    for (int f = 0; f < fields.size(); pos += fields[f].size() + 1, ++f) {
+      const qreal x = layout->lineAt(0).cursorToX(pos);
+      if (fieldX.size() <= f) {
+        fieldX << x;
+        continue;
+      }
+      // The gap before a field is at least a blank.
+      QCOMPARE(x, fieldX[f]);
+      if (f > 0) QVERIFY(x >= layout->lineAt(0).cursorToX(pos - 1) + 4);
+    }
+  }
+
+  // A click on the text or on the scroll bar leaves the focus in the entry field, and the
+  // quotes in the memo.
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+  QScrollBar* bar = memo->verticalScrollBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+  QVERIFY(edit->hasFocus());
+  QCOMPARE(memo->toPlainText(), quotes.join('\n'));
+
+  // The calculator's tape after a reset is in the tape's own size again.
+  page->ResetCalculator();
+  QCOMPARE(QFontInfo(memo->font()).pixelSize(), 12);
 }
 
 QTEST_MAIN(MoneyGroupsTest)
