@@ -144,7 +144,7 @@ void LookUpPage::ShowTaskResult(const ZpTaskResult& result) {
   }
   ResultLines << result.lines;
   BuildResultsIndex();
-  zpResultsMemo->show();
+  zpResultsMemo->setUpdatesEnabled(true);
 }
 
 void LookUpPage::BuildResultsIndex() {
