@@ -1115,6 +1115,13 @@ void TZPMainForm::RunDictTask(const QString& command, const QString& word, const
 }
 
 void TZPMainForm::zpTimerTimer() {
+  // A running task holds the tick: a popup or the update check opened inside it would keep
+  // "Please Wait..." up after its task. The tick comes when the task's dialog is gone.
+  if (auto* task = findChild<TzpTaskDialog*>()) {
+    connect(task, &QObject::destroyed, this, &TZPMainForm::zpTimerTimer,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    return;
+  }
   const QString today = ZpDates::dayText(ZpClock::today());
   if (today == LastDate || Editing) return;
   m_calendar->ShowMonth(ZpClock::today());

@@ -1,4 +1,5 @@
 // The "Please Wait..." dialog around a DICT task, with a slow scripted server on loopback.
+#include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTcpServer>
@@ -8,19 +9,22 @@
 
 #include "ZpTestEnv.h"
 #include "common/TaskRequest.h"
-#include "shell/tasks/TzpTaskDialog.h"
 #include "net/dict/ZpDictConnection.h"
 #include "pages/fromto/LanguageGroup.h"
 #include "pages/lookup/LookUpPage.h"
 #include "pages/lookup/ZpResultsMemo.h"
 #include "shell/TZPMainForm.h"
+#include "shell/tasks/TzpTaskDialog.h"
 
 namespace {
-// Greets, accepts CLIENT, and answers every command with `reply` after `delayMs`.
+// Greets, accepts CLIENT, and answers every command with `reply` after `delayMs`, and then
+// with `rest`, when there is one, `restDelayMs` later.
 class SlowServer : public QObject {
  public:
   QByteArray reply;
   int delayMs = 400;
+  QByteArray rest;
+  int restDelayMs = 0;
   SlowServer() {
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -31,8 +35,11 @@ class SlowServer : public QObject {
           const QByteArray line = s->readLine();
           if (line.startsWith("CLIENT"))
             s->write("250 ok\r\n");
-          else
+          else {
             QTimer::singleShot(delayMs, s, [this, s] { s->write(reply); });
+            if (!rest.isEmpty())
+              QTimer::singleShot(delayMs + restDelayMs, s, [this, s] { s->write(rest); });
+          }
         }
       });
     });
@@ -141,6 +148,61 @@ class TestTaskDialog : public QObject {
     QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("FD"));
     tree->setCurrentItem(tree->topLevelItem(0));
     QCOMPARE(page->zpResultsMemo->toPlainText(), QStringLiteral("A description that wraps"));
+  }
+
+  // While a slow text block is read the memo stays on its page; the answer then shows in it.
+  void memoStaysWhileABlockIsRead_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lookup, a list")
+        << "LookUpItem"
+        << "zpResultsMemo"
+        << "SHOW DB" << QByteArray("110 1 databases\r\n")
+        << QByteArray("fd \"Fruit\"\r\n.\r\n250 ok\r\n") << "fd \"Fruit\"";
+    QTest::newRow("lookup, definitions")
+        << "LookUpItem"
+        << "zpResultsMemo" << QString() << QByteArray("150 1 definitions\r\n")
+        << QByteArray("151 \"apple\" fd \"Fruit\"\r\napple\r\n.\r\n250 ok\r\n") << "apple";
+    QTest::newRow("translation") << "FromToItem"
+                                 << "zpTranslationResult" << QString()
+                                 << QByteArray("150 1 definitions\r\n")
+                                 << QByteArray(
+                                        "151 \"Haus\" deu-eng \"G\"\r\nhouse\r\n.\r\n250 ok\r\n")
+                                 << "house\n.";
+    QTest::newRow("places") << "PlacesItem"
+                            << "zpPlacesMemo" << QString() << QByteArray("150 1 definitions\r\n")
+                            << QByteArray("151 \"Kenya\" world02 \"W\"\r\nKenya\r\n.\r\n250 ok\r\n")
+                            << "Kenya\n.";
+  }
+  void memoStaysWhileABlockIsRead() {
+    QFETCH(QString, page);
+    QFETCH(QString, target);
+    QFETCH(QString, command);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, rest);
+    m_form->findChild<QAction*>(page)->trigger();
+    auto* memo = m_form->findChild<QPlainTextEdit*>(target);
+    QVERIFY(memo && memo->isVisible());
+    m_server.delayMs = 0;
+    m_server.reply = reply;
+    m_server.rest = rest;
+    m_server.restDelayMs = 600;
+    bool hidden = false;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] { hidden = hidden || !memo->isVisible(); });
+    ticker.start(20);
+    m_form->RunDictTask(command, command.isEmpty() ? "x" : QString(), {}, memo);
+    ticker.stop();
+    m_server.rest.clear();
+    QVERIFY(!hidden);
+    QVERIFY(memo->isVisible());
+    QVERIFY(memo->updatesEnabled());
+    QTEST(memo->toPlainText(), "shown");
+    m_form->LookUpItemClick();
   }
 
  private:
