@@ -105,7 +105,7 @@ void ZpDataFolder::lookForConflictCopies() {
       if (!d.missing.isEmpty())
         parts << QStringLiteral("Only there: %1.").arg(d.missing.join(QStringLiteral(", ")));
       if (!d.other.isEmpty())
-        parts << QStringLiteral("Other there: %1.").arg(d.other.join(QStringLiteral(", ")));
+        parts << QStringLiteral("Different there: %1.").arg(d.other.join(QStringLiteral(", ")));
       emit conflictCopyFound(
           QStringLiteral("A sync tool kept a conflict copy of %1:\r\n%2\r\n%3\r\n"
                          "Restore... offers it.")

@@ -373,7 +373,7 @@ void TestDataFolder::conflictCopiesAreToldAndOffered() {
   replaceByAnotherProcess(QStringLiteral("NOTES.FXF"), "[Apple]\r\n00=theirs\r\n");
   const QString told = QStringLiteral("A sync tool kept a conflict copy of NOTES.FXF:\r\n") +
                        copyName +
-                       "\r\nOnly there: Pear.\r\nOther there: Apple.\r\n"
+                       "\r\nOnly there: Pear.\r\nDifferent there: Apple.\r\n"
                        "Restore... offers it.";
   QTRY_COMPARE_WITH_TIMEOUT(ZpModalStandIn::recorded(), QStringList{told}, 1500);
   QTRY_COMPARE_WITH_TIMEOUT(m_notes->Titles(), QStringList{"Apple"}, 1000);

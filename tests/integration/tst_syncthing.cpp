@@ -284,7 +284,7 @@ void TestSyncthing::sameNoteOnBothSidesEndsInAnOfferedConflictCopy() {
           .filter(QStringLiteral("A sync tool kept a conflict copy of NOTES.FXF"))
           .size(),
       2, 5000);
-  QVERIFY(ZpModalStandIn::recorded().last().contains(QStringLiteral("Other there: Apple.")));
+  QVERIFY(ZpModalStandIn::recorded().last().contains(QStringLiteral("Different there: Apple.")));
   for (TZPMainForm* form : {m_formA.get(), m_formB.get()}) {
     ZpModalStandIn::clear();
     ZpModalStandIn::queueAnswer(-1);
