@@ -334,12 +334,12 @@ void TestDataFolder::halfWrittenFileIsNeverTheTruth() {
                   QString::number(bytes), staged, m_env->dataFile(QStringLiteral("NOTES.FXF"))}),
              0);
   };
-  key(Qt::Key_Return);
-  QTest::keyClicks(m_notes->zpNotesMemo, "ripe ");
-  m_form->NotesItemClick();
   writeInPlace(half.size());
   QTest::qWait(1000);
   QCOMPARE(m_notes->Titles(), (QStringList{"Apple", "Pear"}));
+  QCOMPARE(m_notes->zpNotesMemo->toPlainText(), QStringLiteral("red\nround"));
+  key(Qt::Key_Return);
+  QTest::keyClicks(m_notes->zpNotesMemo, "ripe ");
 
   // The save in the gap is refused, and the edit stays to be saved again.
   ZpModalStandIn::clear();
