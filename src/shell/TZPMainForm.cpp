@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegion>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -438,6 +439,8 @@ void TZPMainForm::OpenDataFolder() {
   m_dataFolder->attach(m_notes->notesFile());
   connect(m_dataFolder, &ZpDataFolder::backupFailed, this, &TZPMainForm::ShowStatus);
   connect(m_dataFolder, &ZpDataFolder::lockProblem, this, &TZPMainForm::ShowStatus);
+  connect(m_dataFolder, &ZpDataFolder::conflictCopyFound, this, &TZPMainForm::ShowWarningMessage,
+          Qt::QueuedConnection);
   connect(m_dataFolder, &ZpDataFolder::fileChanged, this, [this](const QString& fileName) {
     const TbfFlatFile::ReadScope readOnce;  // the list and the record shown from one reading
     if (m_calendar->remindersFile() && fileName == m_calendar->remindersFile()->fileName())
@@ -1057,6 +1060,29 @@ QString TZPMainForm::AskNoteTitle(const QString& suggested) {
   if (!suggested.isEmpty()) dialog.setText(suggested);
   if (ZpForms::execModal(&dialog) != TbfInputDialog::OK) return QString();
   return trimBlanksAndControls(dialog.text());
+}
+
+ZpHost::ConflictChoice TZPMainForm::AskConflict(const QString& text) {
+  if (ZpModalStandIn::enabled()) {
+    ZpModalStandIn::record(text);
+    const QVariant answer = ZpModalStandIn::takeAnswer();
+    const int choice = answer.isValid() ? answer.toInt() : -1;
+    return choice >= 0 && choice <= 2 ? ConflictChoice(choice) : ConflictChoice::Cancel;
+  }
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Zorvik Pad"), shown, QMessageBox::NoButton,
+                  this);
+  QAbstractButton* mine = box.addButton(QStringLiteral("Keep &mine"), QMessageBox::AcceptRole);
+  QAbstractButton* theirs = box.addButton(QStringLiteral("Take &theirs"), QMessageBox::AcceptRole);
+  QAbstractButton* both = box.addButton(QStringLiteral("Keep &both"), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(qobject_cast<QPushButton*>(both));
+  ZpForms::execModal(&box);
+  if (box.clickedButton() == mine) return ConflictChoice::KeepMine;
+  if (box.clickedButton() == theirs) return ConflictChoice::TakeTheirs;
+  if (box.clickedButton() == both) return ConflictChoice::KeepBoth;
+  return ConflictChoice::Cancel;
 }
 
 void TZPMainForm::ShowErrorMessage(const QString& text) {

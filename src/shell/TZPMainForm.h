@@ -85,6 +85,7 @@ class TZPMainForm : public QWidget, public ZpHost {
   QString AskNoteTitle(const QString& suggested) override;
   // The restore form: the row of the chosen copy, or -1.
   int AskRestoreCopy(const QStringList& copies);
+  ConflictChoice AskConflict(const QString& text) override;
   void ShowErrorMessage(const QString& text) override;
   // A warning message box with an OK button (settings).
   void ShowWarningMessage(const QString& text);

@@ -324,8 +324,34 @@ std::shared_ptr<const Profile> load(const QString& fileName) {
   return r.profile;
 }
 
+// What this process last wrote, by file name: a file that still has it is settled.
+QHash<QString, Stamp>& ownStamps() {
+  static QHash<QString, Stamp> s;
+  return s;
+}
+
 void save(const QString& fileName, const QByteArray& bytes) {
   if (!ZpWholeFile::write(fileName, bytes)) throw TbfWriteError(fileName);
+  ownStamps().insert(fileName, stampOf(fileName));
+}
+
+// The bytes a change may build on. A file another hand wrote a moment ago that ends inside a
+// record is still being written: it is read again for a fraction of a second at most, and
+// `cut` tells that it still ended there.
+Read readSettled(const QString& fileName, QByteArray& bytes, bool& cut) {
+  constexpr int kMaxWaitMs = 800;
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const Stamp stamp = stampOf(fileName);
+    const Read r = readBytes(fileName, bytes);
+    cut = false;
+    if (r != Read::Ok || ownStamps().value(fileName) == stamp) return r;
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - stamp.modified;
+    cut = TbfFlatFile::EndsInsideRecord(bytes) && age >= 0 && age < TbfFlatFile::kUnfinishedMs;
+    if (!cut || waited.hasExpired(kMaxWaitMs)) return r;
+    QThread::msleep(25);
+  }
 }
 
 // Held from the read of a change to its rename. It guards against a rare race and must never
@@ -389,20 +415,45 @@ class ChangeLock {
 };
 
 // Read and replace, under the lock: `next` makes the new bytes of the file's bytes, or none
-// when nothing changes.
+// when nothing changes. A change that builds on the records read waits for a file still
+// being written.
 void replace(
     const QString& fileName, TbfChangeObserver* observer,
-    const std::function<std::optional<QByteArray>(const QByteArray& current, bool exists)>& next) {
+    const std::function<std::optional<QByteArray>(const QByteArray& current, bool exists)>& next,
+    bool buildsOnRecords = true) {
   ChangeLock lock(fileName, observer);
   QByteArray current;
-  const Read read = readBytes(fileName, current);
-  // Rewriting a file that exists but cannot be read would throw its records away.
-  if (read == Read::Refused) throw TbfWriteError(fileName);
+  bool cut = false;
+  const Read read =
+      buildsOnRecords ? readSettled(fileName, current, cut) : readBytes(fileName, current);
+  // Rewriting a file that exists but cannot be read, or is still being written, would throw
+  // its records away.
+  if (read == Read::Refused || cut) throw TbfWriteError(fileName);
   const std::optional<QByteArray> bytes = next(current, read == Read::Ok);
   if (!bytes) return;
   if (observer) observer->beforeChange(fileName, current, read == Read::Ok);
   save(fileName, *bytes);
   if (observer) observer->afterChange(fileName, *bytes);
+}
+
+// The lines of a record as ReadLines gives them; none when there is no such record.
+QStringList linesOf(const Profile& p, const QString& record) {
+  QStringList out;
+  const Section* s = p.find(record);
+  if (!s) return out;
+  const QHash<QString, int> index = p.keyIndex(*s);
+  for (int i = 0; i < s->keys.size(); ++i) {
+    const int at = index.value(TbfFlatFile::lineKey(i), -1);
+    out << (at < 0 ? QString() : readValue(p.info[at].value));
+  }
+  return out;
+}
+
+bool eraseAndWrite(Profile& p, const QStringList& erase, const QString& record,
+                   const QStringList& lines) {
+  bool changed = false;
+  for (const QString& name : erase) changed = p.eraseAll(name) || changed;
+  return p.write(record, lines) || changed;
 }
 
 // After a change, the file holds what the change left in p.
@@ -591,22 +642,43 @@ void TbfFlatFile::ReadRecordNames(QStringList& names) const {
 
 void TbfFlatFile::ReplaceRecords(const QStringList& erase, const QString& record,
                                  const QStringList& lines) {
+  change(m_fileName, m_observer,
+         [&](Profile& p) { return eraseAndWrite(p, erase, record, lines); });
+}
+
+bool TbfFlatFile::ReplaceRecordsIfUnchanged(const QString& checked, const QStringList& expected,
+                                            const QStringList& erase, const QString& record,
+                                            const QStringList& lines) {
+  bool unchanged = true;
   change(m_fileName, m_observer, [&](Profile& p) {
-    bool changed = false;
-    for (const QString& name : erase) changed = p.eraseAll(name) || changed;
-    return p.write(record, lines) || changed;
+    unchanged = linesOf(p, checked) == expected;
+    return unchanged && eraseAndWrite(p, erase, record, lines);
   });
+  return unchanged;
+}
+
+QStringList TbfFlatFile::AsRead(const QStringList& lines) {
+  QStringList out;
+  out.reserve(lines.size());
+  for (const QString& l : lines) out << readValue(trimBlanks(l));
+  return out;
+}
+
+bool TbfFlatFile::EndsInsideRecord(const QByteArray& bytes) {
+  return !bytes.isEmpty() && !bytes.endsWith('\n');
 }
 
 void TbfFlatFile::ReplaceWhole(
     const QByteArray& bytes,
     const std::function<void(const QByteArray& current, bool exists)>& first) {
   readings().erase(m_fileName);
-  replace(m_fileName, m_observer,
-          [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
-            if (first) first(current, exists);
-            return bytes;
-          });
+  replace(
+      m_fileName, m_observer,
+      [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
+        if (first) first(current, exists);
+        return bytes;
+      },
+      false);
 }
 
 QString TbfFlatFile::lockFileName(const QString& fileName) {

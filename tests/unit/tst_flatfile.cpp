@@ -58,12 +58,20 @@ int holdLock(const QString& path) {
 
 }  // namespace
 
+void age(const QString& path) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::ReadWrite));
+  QVERIFY(
+      f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+}
+
 class TestFlatFile : public QObject {
   Q_OBJECT
  private slots:
   void init() { QVERIFY(m_dir.isValid()); }
 
   void edgeCases_data();
+  void fileBeingWrittenIsNotRewritten();
   void edgeCases();
   void fileNameRule_data();
   void fileNameRule();
@@ -168,6 +176,23 @@ void TestFlatFile::edgeCases_data() {
       << untouched << QByteArray("[k]\r\n00=k\r\n");
 }
 
+// Another program writes the file in place and has got half way: a change in that gap would
+// write back the half and lose the rest.
+void TestFlatFile::fileBeingWrittenIsNotRewritten() {
+  const QString path = m_dir.filePath(QStringLiteral("half.FXF"));
+  const QByteArray half = "[Apple]\r\n00=red\r\n[Bana";
+  writeAll(path, half);
+  TbfFlatFile file(path);
+  QVERIFY_THROWS_EXCEPTION(TbfWriteError, file.WriteLines(QStringLiteral("Pear"), {"green"}));
+  QCOMPARE(ZpTestFiles::readAll(path), half);
+  // Left like that for a while, it is a file without a last line end, and changes.
+  ZpTestFiles::age(path);
+  file.WriteLines(QStringLiteral("Pear"), {"green"});
+  QStringList lines;
+  file.ReadLines(QStringLiteral("Pear"), lines);
+  QCOMPARE(lines, QStringList{"green"});
+}
+
 void TestFlatFile::edgeCases() {
   QFETCH(QByteArray, before);
   QFETCH(QString, op);
@@ -178,7 +203,10 @@ void TestFlatFile::edgeCases() {
 
   const QString path = m_dir.filePath(QStringLiteral("edge.FXF"));
   QFile::remove(path);
-  if (!before.isNull()) writeAll(path, before);
+  if (!before.isNull()) {
+    writeAll(path, before);
+    ZpTestFiles::age(path);
+  }
   TbfFlatFile file(m_dir.filePath(QStringLiteral("edge")));
   QCOMPARE(file.fileName(), path);
 
