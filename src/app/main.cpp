@@ -1,6 +1,16 @@
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <memory>
 
 #include "common/ZpCommandLine.h"
 #include "common/ZpIdleMark.h"
@@ -10,14 +20,65 @@
 #include "ui/ZpScrollBarStyle.h"
 
 namespace {
+// A connection that has not said what it wants by then is closed.
+constexpr int kIdleMs = 2000;
+// Connections held at once; a flood of them drops the oldest, so that the server never runs
+// out of file handles (the local server closes for good when it does).
+constexpr size_t kMaxClients = 16;
+constexpr int kMaxMessage = 64;
+
+// Asks the running copy to show its window; true once it said it did. A copy killed a moment
+// ago may still take the connection and then never answer.
 bool askRunningInstance(const QString& name) {
   QLocalSocket socket;
   socket.connectToServer(name);
   if (!socket.waitForConnected(500)) return false;
   socket.write("show\n");
-  socket.waitForBytesWritten(500);
-  socket.disconnectFromServer();
-  return true;
+  socket.flush();
+  QByteArray answer;
+  QElapsedTimer waited;
+  waited.start();
+  while (!answer.contains('\n') && !waited.hasExpired(2000) &&
+         socket.state() == QLocalSocket::ConnectedState) {
+    socket.waitForReadyRead(int(2000 - waited.elapsed()));
+    answer += socket.readAll();
+  }
+  answer += socket.readAll();
+  return answer.startsWith("shown\n");
+}
+
+// The running copy's side: each connection may send "show\n", in as many pieces as it likes.
+void serveShowRequests(QLocalServer& server, TZPMainForm& form) {
+  auto clients = std::make_shared<std::deque<QLocalSocket*>>();
+  QObject::connect(&server, &QLocalServer::newConnection, &form, [&server, &form, clients] {
+    while (QLocalSocket* s = server.nextPendingConnection()) {
+      clients->push_back(s);
+      if (clients->size() > kMaxClients) {
+        QLocalSocket* oldest = clients->front();
+        clients->pop_front();
+        oldest->abort();
+      }
+      QObject::connect(s, &QObject::destroyed, &form, [clients, s] {
+        clients->erase(std::remove(clients->begin(), clients->end(), s), clients->end());
+      });
+      QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+      QTimer::singleShot(kIdleMs, s, [s] { s->abort(); });
+      auto message = std::make_shared<QByteArray>();
+      QObject::connect(s, &QLocalSocket::readyRead, &form, [s, &form, message] {
+        *message += s->read(kMaxMessage);
+        if (!message->contains('\n')) {
+          if (message->size() >= kMaxMessage) s->abort();
+          return;
+        }
+        if (message->startsWith("show\n")) {
+          form.ShowAndFocus();
+          s->write("shown\n");
+          s->flush();
+        }
+        s->disconnectFromServer();
+      });
+    }
+  });
 }
 }  // namespace
 
@@ -35,30 +96,46 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("com.brightfen.ZorvikPad"));
   QApplication::setWindowIcon(ZpPictures::programIcon());
 
-  // One copy per settings file: a second start asks the running one to show its window.
+  // One copy per settings file. The copy that runs holds a lock beside its socket: a lock
+  // whose process ended is taken over, and only a live holder is asked to show its window,
+  // so a start right after a copy was killed never ends without a window.
   const QString name = ZpPlatform::InstanceServerName();
-  if (askRunningInstance(name)) return 0;
+  // A socket name that is no path (a pipe's name) has its lock in the temporary folder.
+  QLockFile running((QFileInfo(name).isAbsolute() ? name : QDir::temp().filePath(name)) +
+                    QStringLiteral(".lock"));
+  running.setStaleLockTime(0);
+  QElapsedTimer asking;
+  asking.start();
+  while (!running.tryLock(0)) {
+    if (askRunningInstance(name)) {
+      qInfo("zorvikpad: already running; its window is shown");
+      return 0;
+    }
+    // No lock can be made here: the answer alone tells.
+    if (running.error() != QLockFile::LockFailedError) break;
+    // A copy that is starting answers once its window is made.
+    if (asking.hasExpired(20000)) {
+      qint64 pid = 0;
+      QString host, app;
+      running.getLockInfo(&pid, &host, &app);
+      const QString text =
+          QStringLiteral("Zorvik Pad is already running (process %1) but does not answer.")
+              .arg(pid);
+      qWarning("zorvikpad: %s", qPrintable(text));
+      QMessageBox::warning(nullptr, QStringLiteral("Zorvik Pad"), text);
+      return 1;
+    }
+    QThread::msleep(100);
+  }
+  TZPMainForm form;
+  // Listening once it can answer; a socket left by a copy that ended is in the way.
+  QLocalServer::removeServer(name);
   QLocalServer server;
   server.setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server.listen(name)) {
-    // Either another instance has just started, or a crashed one left its socket behind.
-    if (askRunningInstance(name)) return 0;
-    QLocalServer::removeServer(name);
-    if (!server.listen(name))
-      qWarning("zorvikpad: cannot listen on %s: %s", qPrintable(name),
-               qPrintable(server.errorString()));
-  }
-
-  TZPMainForm form;
-  QObject::connect(&server, &QLocalServer::newConnection, &form, [&server, &form] {
-    while (QLocalSocket* s = server.nextPendingConnection()) {
-      QObject::connect(s, &QLocalSocket::readyRead, &form, [s, &form] {
-        if (s->readAll().startsWith("show")) form.ShowAndFocus();
-        s->disconnectFromServer();
-      });
-      QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-    }
-  });
+  serveShowRequests(server, form);
+  if (!server.listen(name))
+    qWarning("zorvikpad: cannot listen on %s: %s", qPrintable(name),
+             qPrintable(server.errorString()));
   ZpIdleMark::arm();
   return app.exec();
 }

@@ -5,13 +5,18 @@
 
 namespace ZpNumberFormat {
 
-QString general(double value) {
+QString general(double value, int digits) {
   if (std::isnan(value)) return QStringLiteral("NAN");
   if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
   if (value == 0) return QStringLiteral("0");
   // 'g' with 15 digits strips trailing zeros and turns to exponent notation exactly below
-  // 1E-4 and from 1E15 on.
-  QString s = QString::number(value, 'g', 15);
+  // 1E-4 and from 1E15 on. With fewer, it would turn to it for a whole part longer than the
+  // digits: one digit more than the whole part keeps it fixed.
+  digits = qBound(1, digits, kMostDigits);
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 1)
+    digits = qMin(kMostDigits, qMax(digits, int(std::floor(std::log10(magnitude))) + 2));
+  QString s = QString::number(value, 'g', digits);
   const int e = s.indexOf(QLatin1Char('e'));
   if (e >= 0) {
     QString mantissa = s.left(e);
@@ -25,6 +30,13 @@ QString general(double value) {
   const QString point = QLocale::system().decimalPoint();
   if (point != QLatin1String(".")) s.replace(QLatin1Char('.'), point);
   return s;
+}
+
+double readGeneral(const QString& text, bool* ok) {
+  QString s = text;
+  const QString point = QLocale::system().decimalPoint();
+  if (point != QLatin1String(".")) s.replace(point, QLatin1String("."));
+  return QLocale::c().toDouble(s, ok);
 }
 
 }  // namespace ZpNumberFormat

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "common/ZpWholeFile.h"
 #include "net/ZpBackOff.h"
 #include "net/ZpWebGet.h"
-#include "storage/ZpWholeFile.h"
 
 namespace {
 const QByteArray kStamp = "Zorvik Pad cache, fetched ";

@@ -15,6 +15,13 @@ bool settingsKeyExists();
 std::unique_ptr<QSettings> openSettingsKey();
 // Opens the key, creating it when needed (the setup tool).
 std::unique_ptr<QSettings> createSettingsKey();
+// A value of the key as text, as it was written: read through this, a value is never changed
+// in the key by its reading, so only the values the program sets are written back.
+QString SettingText(const QSettings& key, const QString& name);
+// Before the program sets a value: the key file is then written whole, and a value read as a
+// list of strings would be written back as the list, with its commas respaced. Each is set to
+// its text as written (and written quoted).
+void KeepStringsWhole(QSettings& key);
 // Where the key lives, for messages and the README.
 QString settingsLocation();
 // Writes an integer value the key holds already straight into its store, forced to disk at

@@ -48,6 +48,7 @@ int fillKey(const QString& dataDir, const QList<QPair<QString, QVariant>>& overr
   int added = 0;
   for (const auto& v : all) {
     if (key->contains(v.first)) continue;
+    if (added == 0) ZpPlatform::KeepStringsWhole(*key);
     key->setValue(v.first, v.second);
     ++added;
   }
@@ -59,7 +60,9 @@ int replaceValues(const QList<QPair<QString, QVariant>>& values) {
   std::unique_ptr<QSettings> key = ZpPlatform::createSettingsKey();
   int changed = 0;
   for (const auto& v : values) {
-    if (key->contains(v.first) && key->value(v.first).toString() == v.second.toString()) continue;
+    if (key->contains(v.first) && ZpPlatform::SettingText(*key, v.first) == v.second.toString())
+      continue;
+    if (changed == 0) ZpPlatform::KeepStringsWhole(*key);
     key->setValue(v.first, v.second);
     ++changed;
   }
@@ -84,7 +87,7 @@ SetUpResult setUp(const QString& dataDir, const QList<QPair<QString, QVariant>>&
     r.failure = QStringLiteral("cannot write ") + ZpPlatform::settingsLocation();
     return r;
   }
-  r.dataDir = key->value(QStringLiteral("DataDir")).toString();
+  r.dataDir = ZpPlatform::SettingText(*key, QStringLiteral("DataDir"));
   if (!r.dataDir.isEmpty() && !QDir().mkpath(r.dataDir)) {
     r.failure = QStringLiteral("cannot create ") + r.dataDir;
     return r;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegion>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -438,6 +439,9 @@ void TZPMainForm::OpenDataFolder() {
   m_dataFolder->attach(m_calendar->remindersFile());
   m_dataFolder->attach(m_notes->notesFile());
   connect(m_dataFolder, &ZpDataFolder::backupFailed, this, &TZPMainForm::ShowStatus);
+  connect(m_dataFolder, &ZpDataFolder::lockProblem, this, &TZPMainForm::ShowStatus);
+  connect(m_dataFolder, &ZpDataFolder::conflictCopyFound, this, &TZPMainForm::ShowWarningMessage,
+          Qt::QueuedConnection);
   connect(m_dataFolder, &ZpDataFolder::fileChanged, this, [this](const QString& fileName) {
     const TbfFlatFile::ReadScope readOnce;  // the list and the record shown from one reading
     if (m_calendar->remindersFile() && fileName == m_calendar->remindersFile()->fileName())
@@ -503,14 +507,16 @@ void TZPMainForm::LoadSettings() {
   // A key that is there but cannot be read counts as missing.
   if (key && key->status() != QSettings::NoError) key.reset();
   if (key) {
-    if (!ZpPlatform::WriteSettingInPlace(QStringLiteral("ZPActive"), ZPActive))
+    if (!ZpPlatform::WriteSettingInPlace(QStringLiteral("ZPActive"), ZPActive)) {
+      ZpPlatform::KeepStringsWhole(*key);
       key->setValue(QStringLiteral("ZPActive"), ZPActive);
+    }
     auto readInt = [&key](const char* name) {
       return key->value(QLatin1String(name)).toInt();  // an absent value reads as 0
     };
     StartwithWindowsItem->setChecked(readInt("StartWithWindows") == 1);
     ShowUpDateReminder = readInt("ShowUpDateReminder") == 1;
-    m_dataDir = key->value(QStringLiteral("DataDir")).toString();
+    m_dataDir = ZpPlatform::SettingText(*key, QStringLiteral("DataDir"));
     fromCurrencyIndex = readInt("fromCurrencyIndex");
     toCurrencyIndex = readInt("toCurrencyIndex");
     fromtoLanguageIndex = readInt("fromtoLanguageIndex");
@@ -524,9 +530,10 @@ void TZPMainForm::LoadSettings() {
     toTemperatureIndex = readInt("toTemperatureIndex");
     DialogLeft = readInt("DialogLeft");
     DialogTop = readInt("DialogTop");
-    m_mathMoney->SetInvestmentListText(key->value(QStringLiteral("InvestmentList")).toString());
+    m_mathMoney->SetInvestmentListText(
+        ZpPlatform::SettingText(*key, QStringLiteral("InvestmentList")));
     for (const QString& name : ZpDefaults::names())
-      if (key->contains(name)) m_extraSettings.insert(name, key->value(name).toString());
+      if (key->contains(name)) m_extraSettings.insert(name, ZpPlatform::SettingText(*key, name));
     key->sync();
   } else {
     ShowWarningMessage(QStringLiteral(
@@ -568,6 +575,7 @@ void TZPMainForm::SaveSettings() {
         QStringLiteral("ERROR: Zorvik Pad was unable to\r\nupdate the Registry on this machine."));
     return;
   }
+  ZpPlatform::KeepStringsWhole(*key);
   key->setValue(QStringLiteral("ZPActive"), ZPActive);
   key->setValue(QStringLiteral("ShowUpDateReminder"), ShowUpDateReminder ? 1 : 0);
   key->setValue(QStringLiteral("StartWithWindows"), StartwithWindowsItem->isChecked() ? 1 : 0);
@@ -1046,6 +1054,29 @@ QString TZPMainForm::AskNoteTitle(const QString& suggested) {
   return trimBlanksAndControls(dialog.text());
 }
 
+ZpHost::ConflictChoice TZPMainForm::AskConflict(const QString& text) {
+  if (ZpModalStandIn::enabled()) {
+    ZpModalStandIn::record(text);
+    const QVariant answer = ZpModalStandIn::takeAnswer();
+    const int choice = answer.isValid() ? answer.toInt() : -1;
+    return choice >= 0 && choice <= 2 ? ConflictChoice(choice) : ConflictChoice::Cancel;
+  }
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Zorvik Pad"), shown, QMessageBox::NoButton,
+                  this);
+  QAbstractButton* mine = box.addButton(QStringLiteral("Keep &mine"), QMessageBox::AcceptRole);
+  QAbstractButton* theirs = box.addButton(QStringLiteral("Take &theirs"), QMessageBox::AcceptRole);
+  QAbstractButton* both = box.addButton(QStringLiteral("Keep &both"), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(qobject_cast<QPushButton*>(both));
+  ZpForms::execModal(&box);
+  if (box.clickedButton() == mine) return ConflictChoice::KeepMine;
+  if (box.clickedButton() == theirs) return ConflictChoice::TakeTheirs;
+  if (box.clickedButton() == both) return ConflictChoice::KeepBoth;
+  return ConflictChoice::Cancel;
+}
+
 void TZPMainForm::ShowErrorMessage(const QString& text) {
   if (ZpModalStandIn::enabled()) {
     ZpModalStandIn::record(text);
@@ -1073,6 +1104,7 @@ void TZPMainForm::ShowTaskDialog(QWidget* reference) {
   ZpTaskClient* client = ZpTaskClient::of(reference);
   if (client) reference = client->TaskDialogPlace(reference);
   TzpTaskDialog dialog(this, this, client);
+  m_taskDialog = &dialog;
   if (reference) {
     // Integer halves round toward zero, as the placement rule says.
     const int x = ZPMainPanel->x() + reference->x() + (reference->width() - dialog.width()) / 2;
@@ -1094,6 +1126,13 @@ void TZPMainForm::RunDictTask(const QString& command, const QString& word, const
 }
 
 void TZPMainForm::zpTimerTimer() {
+  // A running task holds the tick: a popup or the update check opened inside it would keep
+  // "Please Wait..." up after its task. The tick comes when the task's dialog is gone.
+  if (TzpTaskDialog* task = m_taskDialog) {
+    connect(task, &QObject::destroyed, this, &TZPMainForm::zpTimerTimer,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    return;
+  }
   const QString today = ZpDates::dayText(ZpClock::today());
   if (today == LastDate || m_editing) return;
   m_calendar->ShowMonth(ZpClock::today());

@@ -23,6 +23,7 @@ class ZpShape;
 class ZpTrayMenu;
 class ZpDataFolder;
 class ZpHelpWindow;
+class TzpTaskDialog;
 class CalendarPage;
 class ContactsPage;
 class ElephantsPage;
@@ -99,6 +100,7 @@ class TZPMainForm : public QWidget, public ZpHost {
   QString AskNoteTitle(const QString& suggested) override;
   // The restore form: the row of the chosen copy, or -1.
   int AskRestoreCopy(const QStringList& copies);
+  ConflictChoice AskConflict(const QString& text) override;
   void ShowErrorMessage(const QString& text) override;
   // A warning message box with an OK button (settings).
   void ShowWarningMessage(const QString& text);
@@ -248,6 +250,7 @@ class TZPMainForm : public QWidget, public ZpHost {
 
   ZpPage* m_currentPage = nullptr;
   QPointer<ZpHelpWindow> m_helpWindow;
+  QPointer<TzpTaskDialog> m_taskDialog;  // while a network task runs
   // The page that a show of the hidden window is for.
   ZpPage* m_pageToShow = nullptr;
   CalendarPage* m_calendar = nullptr;

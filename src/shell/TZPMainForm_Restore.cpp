@@ -6,6 +6,7 @@
 #include "shell/TZPMainForm.h"
 #include "shell/TzpRestoreForm.h"
 #include "storage/TbfFlatFile.h"
+#include "storage/ZpConflictCopies.h"
 #include "storage/ZpDataFolder.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpModalStandIn.h"
@@ -52,6 +53,22 @@ void TZPMainForm::RestoreItemClick() {
   }
   QList<ZpBackupCopy> copies;
   QStringList rows;
+  // A sync tool's conflict copies first: they hold what the other side lost.
+  QStringList whens;
+  for (TbfFlatFile* store : {reminders, notes}) {
+    if (!store) continue;
+    const QString what = store == reminders ? QStringLiteral("Reminders") : QStringLiteral("Notes");
+    for (const ZpConflictCopy& c : ZpConflictCopies::of(store->fileName())) {
+      ZpBackupCopy copy;
+      copy.path = c.path;
+      copy.dataName = QFileInfo(store->fileName()).fileName();
+      copy.date = c.modified.date();
+      copy.time = c.modified.time();
+      copies << copy;
+      rows << QStringLiteral("%1  %2  %3, conflict copy").arg(dayText(copy), timeText(copy), what);
+      whens << QStringLiteral("the conflict copy\r\nof %1 %2").arg(dayText(copy), timeText(copy));
+    }
+  }
   for (const ZpBackupCopy& c : m_dataFolder->backups().copies()) {
     const bool ofReminders = isCopyOf(c, reminders);
     if (!ofReminders && !isCopyOf(c, notes)) continue;
@@ -71,8 +88,9 @@ void TZPMainForm::RestoreItemClick() {
   const ZpBackupCopy copy = copies[row];
   const bool ofReminders = isCopyOf(copy, reminders);
   const QString what = ofReminders ? QStringLiteral("Reminders") : QStringLiteral("Notes");
-  const QString when =
-      copy.beforeRestore() ? dayText(copy) + QLatin1Char(' ') + timeText(copy) : dayText(copy);
+  const QString when = row < whens.size()     ? whens[row]
+                       : copy.beforeRestore() ? dayText(copy) + QLatin1Char(' ') + timeText(copy)
+                                              : dayText(copy);
   if (!ConfirmMessage(
           QStringLiteral("Bring back the\r\n%1 of\r\n%2?\r\nThose of now are\r\nkept as a copy.")
               .arg(what, when)))
@@ -90,5 +108,6 @@ void TZPMainForm::RestoreItemClick() {
     m_notes->ReloadNotes();
     NotesItem->trigger();
   }
-  ShowStatus(QStringLiteral("The %1 of %2 are back.").arg(what, when));
+  ShowStatus(
+      QStringLiteral("The %1 of %2 are back.").arg(what, QString(when).replace("\r\n", " ")));
 }

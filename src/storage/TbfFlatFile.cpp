@@ -18,7 +18,7 @@
 
 #include "common/ZpFileNames.h"
 #include "common/ZpText.h"
-#include "storage/ZpWholeFile.h"
+#include "common/ZpWholeFile.h"
 
 TbfWriteError::TbfWriteError(const QString& fileName)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(fileName).toStdString()) {}
@@ -324,49 +324,136 @@ std::shared_ptr<const Profile> load(const QString& fileName) {
   return r.profile;
 }
 
-void save(const QString& fileName, const QByteArray& bytes) {
-  if (!ZpWholeFile::write(fileName, bytes)) throw TbfWriteError(fileName);
+// What this process last wrote, by file name: a file that still has it is settled.
+QHash<QString, Stamp>& ownStamps() {
+  static QHash<QString, Stamp> s;
+  return s;
 }
 
-// Held from the read of a change to its rename. A lock left by a process of this computer
-// that ended is taken over at once, and so is one older than any change takes (left on a
-// network drive by a computer that went away, or brought by a sync tool, which keeps the
-// file's time). A holder that keeps it longer than a change takes is waited for a moment,
-// then the change goes on without the lock: it guards against a rare race and must never
-// stop a save.
+void save(const QString& fileName, const QByteArray& bytes) {
+  if (!ZpWholeFile::write(fileName, bytes)) throw TbfWriteError(fileName);
+  ownStamps().insert(fileName, stampOf(fileName));
+}
+
+// The bytes a change may build on. A file another hand wrote a moment ago that ends inside a
+// record is still being written: it is read again for a fraction of a second at most, and
+// `cut` tells that it still ended there.
+Read readSettled(const QString& fileName, QByteArray& bytes, bool& cut) {
+  constexpr int kMaxWaitMs = 800;
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const Stamp stamp = stampOf(fileName);
+    const Read r = readBytes(fileName, bytes);
+    cut = false;
+    if (r != Read::Ok || ownStamps().value(fileName) == stamp) return r;
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - stamp.modified;
+    cut = TbfFlatFile::EndsInsideRecord(bytes) && age >= 0 && age < TbfFlatFile::kUnfinishedMs;
+    if (!cut || waited.hasExpired(kMaxWaitMs)) return r;
+    QThread::msleep(25);
+  }
+}
+
+// Held from the read of a change to its rename. It guards against a rare race and must never
+// stop a save, nor hold up the window for more than a moment: a lock left by a process of this
+// computer that ended is taken over at once, and so is one that names no holder (left empty
+// by a kill) or is older than any change takes (left on a network drive by a computer that
+// went away, or brought by a sync tool, which keeps the file's time). A holder that keeps it
+// longer than a change takes is waited for a moment, then the change goes on without the
+// lock. A folder or a link at the lock's name cannot be a lock: the lock beside it is used,
+// and the observer is told once.
 class ChangeLock {
  public:
-  explicit ChangeLock(const QString& fileName) : m_lock(TbfFlatFile::lockFileName(fileName)) {
+  static constexpr int kWaitMs = 250;
+  static constexpr int kEmptyLockMs = 1000;
+
+  ChangeLock(const QString& fileName, TbfChangeObserver* observer)
+      : m_lock(lockPath(fileName, observer)) {
     m_lock.setStaleLockTime(10000);
     QElapsedTimer waited;
     waited.start();
     // Asked again every few milliseconds, not after the lock's own growing pauses, so that
     // a process saving again at once cannot keep a waiting one out.
     while (!m_lock.tryLock(0)) {
-      if (m_lock.error() != QLockFile::LockFailedError || waited.hasExpired(3000)) return;
+      if (m_lock.error() != QLockFile::LockFailedError || waited.hasExpired(kWaitMs)) return;
+      qint64 pid = 0;
+      QString host, app;
+      // The holder writes its name as it makes the file: one without it is gone.
+      if (!m_lock.getLockInfo(&pid, &host, &app) &&
+          QFileInfo(m_path).lastModified().msecsTo(QDateTime::currentDateTime()) > kEmptyLockMs) {
+        m_lock.removeStaleLockFile();
+        continue;
+      }
       QThread::msleep(QRandomGenerator::global()->bounded(1, 6));
     }
   }
 
  private:
+  static bool inTheWay(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() || (info.exists() && !info.isFile());
+  }
+
+  QString lockPath(const QString& fileName, TbfChangeObserver* observer) {
+    m_path = TbfFlatFile::lockFileName(fileName);
+    if (!inTheWay(m_path)) return m_path;
+    const QString beside = m_path + QLatin1Char('2');
+    static QSet<QString> told;
+    if (!told.contains(m_path)) {
+      told.insert(m_path);
+      if (observer)
+        observer->lockInTheWay(
+            fileName, QStringLiteral("%1 is a folder or link; locking with %2.")
+                          .arg(QFileInfo(m_path).fileName(), QFileInfo(beside).fileName()));
+    }
+    m_path = beside;
+    return inTheWay(m_path) ? QString() : m_path;
+  }
+
+  QString m_path;
   QLockFile m_lock;  // unlocks when destroyed
 };
 
 // Read and replace, under the lock: `next` makes the new bytes of the file's bytes, or none
-// when nothing changes.
+// when nothing changes. A change that builds on the records read waits for a file still
+// being written.
 void replace(
     const QString& fileName, TbfChangeObserver* observer,
-    const std::function<std::optional<QByteArray>(const QByteArray& current, bool exists)>& next) {
-  ChangeLock lock(fileName);
+    const std::function<std::optional<QByteArray>(const QByteArray& current, bool exists)>& next,
+    bool buildsOnRecords = true) {
+  ChangeLock lock(fileName, observer);
   QByteArray current;
-  const Read read = readBytes(fileName, current);
-  // Rewriting a file that exists but cannot be read would throw its records away.
-  if (read == Read::Refused) throw TbfWriteError(fileName);
+  bool cut = false;
+  const Read read =
+      buildsOnRecords ? readSettled(fileName, current, cut) : readBytes(fileName, current);
+  // Rewriting a file that exists but cannot be read, or is still being written, would throw
+  // its records away.
+  if (read == Read::Refused || cut) throw TbfWriteError(fileName);
   const std::optional<QByteArray> bytes = next(current, read == Read::Ok);
   if (!bytes) return;
   if (observer) observer->beforeChange(fileName, current, read == Read::Ok);
   save(fileName, *bytes);
   if (observer) observer->afterChange(fileName, *bytes);
+}
+
+// The lines of a record as ReadLines gives them; none when there is no such record.
+QStringList linesOf(const Profile& p, const QString& record) {
+  QStringList out;
+  const Section* s = p.find(record);
+  if (!s) return out;
+  const QHash<QString, int> index = p.keyIndex(*s);
+  for (int i = 0; i < s->keys.size(); ++i) {
+    const int at = index.value(TbfFlatFile::lineKey(i), -1);
+    out << (at < 0 ? QString() : readValue(p.info[at].value));
+  }
+  return out;
+}
+
+bool eraseAndWrite(Profile& p, const QStringList& erase, const QString& record,
+                   const QStringList& lines) {
+  bool changed = false;
+  for (const QString& name : erase) changed = p.eraseAll(name) || changed;
+  return p.write(record, lines) || changed;
 }
 
 // After a change, the file holds what the change left in p.
@@ -555,22 +642,43 @@ void TbfFlatFile::ReadRecordNames(QStringList& names) const {
 
 void TbfFlatFile::ReplaceRecords(const QStringList& erase, const QString& record,
                                  const QStringList& lines) {
+  change(m_fileName, m_observer,
+         [&](Profile& p) { return eraseAndWrite(p, erase, record, lines); });
+}
+
+bool TbfFlatFile::ReplaceRecordsIfUnchanged(const QString& checked, const QStringList& expected,
+                                            const QStringList& erase, const QString& record,
+                                            const QStringList& lines) {
+  bool unchanged = true;
   change(m_fileName, m_observer, [&](Profile& p) {
-    bool changed = false;
-    for (const QString& name : erase) changed = p.eraseAll(name) || changed;
-    return p.write(record, lines) || changed;
+    unchanged = linesOf(p, checked) == expected;
+    return unchanged && eraseAndWrite(p, erase, record, lines);
   });
+  return unchanged;
+}
+
+QStringList TbfFlatFile::AsRead(const QStringList& lines) {
+  QStringList out;
+  out.reserve(lines.size());
+  for (const QString& l : lines) out << readValue(trimBlanks(l));
+  return out;
+}
+
+bool TbfFlatFile::EndsInsideRecord(const QByteArray& bytes) {
+  return !bytes.isEmpty() && !bytes.endsWith('\n');
 }
 
 void TbfFlatFile::ReplaceWhole(
     const QByteArray& bytes,
     const std::function<void(const QByteArray& current, bool exists)>& first) {
   readings().erase(m_fileName);
-  replace(m_fileName, m_observer,
-          [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
-            if (first) first(current, exists);
-            return bytes;
-          });
+  replace(
+      m_fileName, m_observer,
+      [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
+        if (first) first(current, exists);
+        return bytes;
+      },
+      false);
 }
 
 QString TbfFlatFile::lockFileName(const QString& fileName) {

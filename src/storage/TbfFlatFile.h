@@ -28,6 +28,11 @@ class TbfChangeObserver {
   virtual ~TbfChangeObserver() = default;
   virtual void beforeChange(const QString& fileName, const QByteArray& current, bool exists) = 0;
   virtual void afterChange(const QString& fileName, const QByteArray& written) = 0;
+  // Something that cannot be a lock (a folder, a link) sits at the file's lock name; told once.
+  virtual void lockInTheWay(const QString& fileName, const QString& message) {
+    Q_UNUSED(fileName);
+    Q_UNUSED(message);
+  }
 };
 
 // A file of named records, each an ordered list of lines, kept in the layout of a
@@ -65,6 +70,12 @@ class TbfFlatFile {
   // Erases every record named in `erase` and then writes `lines` under `record`, as ONE
   // atomic replacement of the file (the save of a day or a note).
   void ReplaceRecords(const QStringList& erase, const QString& record, const QStringList& lines);
+  // The same, only while record `checked` still holds the lines `expected` (none: no such
+  // record), as the change reads it under the lock. Returns false, writing nothing, when
+  // another hand changed that record since.
+  bool ReplaceRecordsIfUnchanged(const QString& checked, const QStringList& expected,
+                                 const QStringList& erase, const QString& record,
+                                 const QStringList& lines);
   // Replaces the whole file with the given bytes (a restore). `first` runs under the lock
   // with the bytes about to be replaced, before anything is written; what it throws stops
   // the replacement.
@@ -79,6 +90,16 @@ class TbfFlatFile {
   static QString fxfName(const QString& name);
   // The key of line `index` of a record: "%2.2d".
   static QString lineKey(int index);
+  // Lines as a read gives them back once written: blanks around them and one pair of
+  // enclosing quotes off.
+  static QStringList AsRead(const QStringList& lines);
+  // A file whose last line has no line end may still be being written in place.
+  static bool EndsInsideRecord(const QByteArray& bytes);
+  // How long a file another hand changed must stand still before it is shown, and for how
+  // long after its last change one that ends inside a record counts as being written.
+  static constexpr int kSettleMs = 200;
+  static constexpr int kUnfinishedMs = 5000;
+
   // The lock file of a record file, held while a change reads, edits and replaces it.
   static QString lockFileName(const QString& fileName);
 

@@ -2,10 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "storage/ZpWholeFile.h"
+#include "common/ZpWholeFile.h"
 
 namespace {
 const QString kExtension = QStringLiteral(".FXF");
@@ -13,6 +14,11 @@ const QString kExtension = QStringLiteral(".FXF");
 QString baseOf(const QString& dataName) {
   return dataName.endsWith(kExtension, Qt::CaseInsensitive) ? dataName.chopped(kExtension.size())
                                                             : dataName;
+}
+
+// Only a real file is a copy: a link could point anywhere.
+bool isPlainFile(const QFileInfo& info) {
+  return info.isFile() && !info.isSymLink();
 }
 
 QDateTime sortKey(const ZpBackupCopy& c) {
@@ -30,9 +36,10 @@ QString ZpBackups::copyName(const QString& dataName, const QDate& date, const QT
 }
 
 std::optional<ZpBackupCopy> ZpBackups::parse(const QString& fileName) {
-  static const QRegularExpression pattern(
-      QStringLiteral("^([A-Za-z]+)\\.(\\d{4}-\\d{2}-\\d{2})(?:\\.(\\d{6}))?\\.FXF$"),
-      QRegularExpression::CaseInsensitiveOption);
+  // Spelt out in ASCII: a caseless match or \d would take other scripts' letters and digits
+  // ("ſ" for s, the Kelvin sign for k) for these.
+  static const QRegularExpression pattern(QStringLiteral(
+      "^([A-Za-z]+)\\.([0-9]{4}-[0-9]{2}-[0-9]{2})(?:\\.([0-9]{6}))?\\.[Ff][Xx][Ff]$"));
   const QRegularExpressionMatch m = pattern.match(fileName);
   if (!m.hasMatch()) return std::nullopt;
   ZpBackupCopy c;
@@ -48,8 +55,9 @@ std::optional<ZpBackupCopy> ZpBackups::parse(const QString& fileName) {
 
 QList<ZpBackupCopy> ZpBackups::copies(const QString& dataName) const {
   QList<ZpBackupCopy> out;
+  if (!usable()) return out;
   const QDir dir(m_folder);
-  for (const QString& name : dir.entryList(QDir::Files)) {
+  for (const QString& name : dir.entryList(QDir::Files | QDir::NoSymLinks)) {
     std::optional<ZpBackupCopy> c = parse(name);
     if (!c) continue;
     if (!dataName.isEmpty() && c->dataName.compare(dataName, Qt::CaseInsensitive) != 0) continue;
@@ -63,23 +71,35 @@ QList<ZpBackupCopy> ZpBackups::copies(const QString& dataName) const {
   return out;
 }
 
-bool ZpBackups::hasDailyCopy(const QString& dataName, const QDate& day) const {
-  return QFile::exists(QDir(m_folder).filePath(copyName(dataName, day)));
+bool ZpBackups::usable() const {
+  const QFileInfo info(m_folder);
+  return info.isDir() && !info.isSymLink();
 }
 
-QString ZpBackups::write(const QString& copyName, const QByteArray& bytes) const {
-  if (!QDir().mkpath(m_folder)) return QStringLiteral("no backups folder");
+bool ZpBackups::hasDailyCopy(const QString& dataName, const QDate& day) const {
+  return usable() && isPlainFile(QFileInfo(QDir(m_folder).filePath(copyName(dataName, day))));
+}
+
+QString ZpBackups::write(const QString& copyName, const QByteArray& bytes,
+                         QFileDevice::Permissions permissions) const {
+  const QFileInfo folder(m_folder);
+  const QFileDevice::Permissions dataDir = QFileInfo(folder.absolutePath()).permissions();
+  if (folder.isSymLink()) return QStringLiteral("backups is a link");
+  if (!folder.exists()) QDir().mkdir(m_folder, dataDir);
+  if (!usable()) return QStringLiteral("no backups folder");
+  // No more open than the data folder: copies of private files stay private.
+  const QFileDevice::Permissions now = QFileInfo(m_folder).permissions();
+  if ((now & dataDir) != now) QFile::setPermissions(m_folder, now & dataDir);
+  const QString path = QDir(m_folder).filePath(copyName);
+  const QFileInfo there(path);
+  if (there.isSymLink() || (there.exists() && !there.isFile()))
+    return QStringLiteral("%1 is not a file").arg(copyName);
   QFileDevice::FileError error = QFileDevice::NoError;
-  if (ZpWholeFile::write(QDir(m_folder).filePath(copyName), bytes, &error)) return QString();
-  switch (error) {
-    case QFileDevice::ResourceError:
-      return QStringLiteral("the disk is full");
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-      return QStringLiteral("cannot write there");
-    default:
-      return QStringLiteral("write error");
-  }
+  ZpWholeFile::Options options;
+  options.refuseLinks = true;
+  options.permissions = permissions;
+  if (ZpWholeFile::write(path, bytes, &error, options)) return QString();
+  return ZpWholeFile::reason(error);
 }
 
 void ZpBackups::prune(const QString& dataName, int days) const {

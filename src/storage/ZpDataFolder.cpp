@@ -6,6 +6,7 @@
 
 #include "common/ZpClock.h"
 #include "common/ZpDefaults.h"
+#include "storage/ZpConflictCopies.h"
 
 namespace {
 QByteArray digestOf(const QByteArray& bytes) {
@@ -31,6 +32,7 @@ ZpDataFolder::ZpDataFolder(const QString& dataDir, QObject* parent)
     : QObject(parent),
       m_backups(dataDir),
       m_backupDays(ZpDefaults::value(QStringLiteral("BackupDays")).toInt()) {
+  m_clock.start();
   m_settle.setSingleShot(true);
   m_settle.setInterval(kSettleMs);
   connect(&m_settle, &QTimer::timeout, this, &ZpDataFolder::look);
@@ -47,7 +49,11 @@ void ZpDataFolder::attach(TbfFlatFile* store) {
   QByteArray bytes;
   readFile(store->fileName(), bytes);
   w.digest = digestOf(bytes);
+  noteStamp(w, store->fileName());
+  w.stillSince -= kSettleMs;
   watch();
+  // Told once the window is there to tell it.
+  QTimer::singleShot(0, this, &ZpDataFolder::lookForConflictCopies);
 }
 
 void ZpDataFolder::watch() {
@@ -62,17 +68,51 @@ void ZpDataFolder::watch() {
 void ZpDataFolder::look() {
   watch();
   QStringList changed;
+  bool unsettled = false;
   for (auto it = m_files.begin(); it != m_files.end(); ++it) {
+    noteStamp(*it, it.key());
+    const qint64 still = m_clock.elapsed() - it->stillSince;
+    if (still < kSettleMs) {
+      unsettled = true;
+      continue;
+    }
     QByteArray bytes;
     // A file that cannot be read now (a sync tool holding it) is looked at when it changes.
     if (!readFile(it.key(), bytes)) continue;
     const QByteArray digest = digestOf(bytes);
     if (digest == it->digest && !it->foreign) continue;
+    if (TbfFlatFile::EndsInsideRecord(bytes) && still < TbfFlatFile::kUnfinishedMs) {
+      unsettled = true;
+      continue;
+    }
     it->digest = digest;
     it->foreign = false;
     changed << it.key();
   }
+  if (unsettled) m_settle.start();
   for (const QString& fileName : changed) emit fileChanged(fileName);
+  lookForConflictCopies();
+}
+
+void ZpDataFolder::lookForConflictCopies() {
+  for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+    for (const ZpConflictCopy& copy : ZpConflictCopies::of(it.key())) {
+      if (m_toldCopies.contains(copy.path)) continue;
+      m_toldCopies.insert(copy.path);
+      const ZpConflictCopies::Difference d = ZpConflictCopies::compare(copy.path, it.key());
+      if (d.isEmpty()) continue;
+      QStringList parts;
+      if (!d.missing.isEmpty())
+        parts << QStringLiteral("Only there: %1.").arg(d.missing.join(QStringLiteral(", ")));
+      if (!d.other.isEmpty())
+        parts << QStringLiteral("Different there: %1.").arg(d.other.join(QStringLiteral(", ")));
+      emit conflictCopyFound(
+          QStringLiteral("A sync tool kept a conflict copy of %1:\r\n%2\r\n%3\r\n"
+                         "Restore... offers it.")
+              .arg(dataNameOf(it.key()), QFileInfo(copy.path).fileName(),
+                   parts.join(QStringLiteral("\r\n"))));
+    }
+  }
 }
 
 void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& current, bool exists) {
@@ -84,14 +124,35 @@ void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& curre
     it->foreign = true;
     m_settle.start();
   }
+  // A copy still waiting here waited for a save that failed: the next one tries again.
+  if (it->pendingCopy) {
+    it->pendingCopy.reset();
+    it->copyTried = QDate();
+  }
   const QDate today = ZpClock::today();
   if (m_backupDays <= 0 || it->copyTried == today) return;
   it->copyTried = today;
-  const QString name = dataNameOf(fileName);
   // No file before the first change: nothing to keep. Another instance may have made the
   // day's copy already.
-  if (!exists || m_backups.hasDailyCopy(name, today)) return;
-  const QString error = m_backups.write(ZpBackups::copyName(name, today), current);
+  if (!exists || m_backups.hasDailyCopy(dataNameOf(fileName), today)) return;
+  // Kept until the save is done: on a nearly full disk the save comes first.
+  it->pendingCopy = current;
+}
+
+void ZpDataFolder::afterChange(const QString& fileName, const QByteArray& written) {
+  auto it = m_files.find(fileName);
+  if (it == m_files.end()) return;
+  it->digest = digestOf(written);
+  // The program's own write needs no settling.
+  noteStamp(*it, fileName);
+  it->stillSince -= kSettleMs;
+  if (!it->pendingCopy) return;
+  const QByteArray copy = *it->pendingCopy;
+  it->pendingCopy.reset();
+  const QDate today = ZpClock::today();
+  const QString name = dataNameOf(fileName);
+  const QString error =
+      m_backups.write(ZpBackups::copyName(name, today), copy, QFileInfo(fileName).permissions());
   if (!error.isEmpty()) {
     emit backupFailed(QStringLiteral("Backup of %1 failed: %2").arg(name, error));
     return;
@@ -99,15 +160,25 @@ void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& curre
   m_backups.prune(name, m_backupDays);
 }
 
-void ZpDataFolder::afterChange(const QString& fileName, const QByteArray& written) {
-  auto it = m_files.find(fileName);
-  if (it != m_files.end()) it->digest = digestOf(written);
+void ZpDataFolder::lockInTheWay(const QString&, const QString& message) {
+  emit lockProblem(message);
+}
+
+void ZpDataFolder::noteStamp(Watched& w, const QString& fileName) const {
+  const QFileInfo info(fileName);
+  const qint64 size = info.exists() ? info.size() : -1;
+  const qint64 modified = info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0;
+  if (size == w.size && modified == w.modified) return;
+  w.size = size;
+  w.modified = modified;
+  w.stillSince = m_clock.elapsed();
 }
 
 void ZpDataFolder::restore(TbfFlatFile* store, const ZpBackupCopy& copy) {
   QByteArray bytes;
   QFile f(copy.path);
-  if (!f.open(QIODevice::ReadOnly))
+  // A link put among the copies would bring in a file from anywhere.
+  if (QFileInfo(copy.path).isSymLink() || !f.open(QIODevice::ReadOnly))
     throw TbfIoError(QStringLiteral("Cannot read %1").arg(copy.path));
   bytes = f.readAll();
   const QString name = dataNameOf(store->fileName());
@@ -119,7 +190,8 @@ void ZpDataFolder::restore(TbfFlatFile* store, const ZpBackupCopy& copy) {
     while (QFile::exists(m_backups.folder() + QLatin1Char('/') +
                          ZpBackups::copyName(name, now.date(), time)))
       time = time.addSecs(1);
-    const QString error = m_backups.write(ZpBackups::copyName(name, now.date(), time), current);
+    const QString error = m_backups.write(ZpBackups::copyName(name, now.date(), time), current,
+                                          QFileInfo(store->fileName()).permissions());
     if (!error.isEmpty())
       throw TbfIoError(QStringLiteral("Backup of %1 failed: %2").arg(name, error));
   });

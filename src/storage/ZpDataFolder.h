@@ -1,18 +1,23 @@
 #pragma once
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
+#include <optional>
 
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpBackups.h"
 
 // The data directory as the record files share it with other processes: it keeps each
 // file's daily copy, made before the first change of a day, and tells when a file was
-// changed by someone else (another instance, a sync tool). The program's own changes are
-// told apart by the bytes they wrote; files beside the data files (a sync tool's conflict
-// copies and temporary files, the lock files) are never read.
+// changed by someone else (another instance, a sync tool), once the change has settled: a
+// file written in place is looked at when it has stood still, and one that ends inside a
+// record only after a longer pause. The program's own changes are told apart by the bytes
+// they wrote. Of the files beside the data files only a sync tool's conflict copies are
+// read, to tell the user once which records are only there.
 class ZpDataFolder : public QObject, public TbfChangeObserver {
   Q_OBJECT
  public:
@@ -32,28 +37,41 @@ class ZpDataFolder : public QObject, public TbfChangeObserver {
   void restore(TbfFlatFile* store, const ZpBackupCopy& copy);
 
   // How long changes on disk are gathered before they are looked at.
-  static constexpr int kSettleMs = 200;
+  static constexpr int kSettleMs = TbfFlatFile::kSettleMs;
 
  signals:
   // The file changed on disk by another hand than this program's.
   void fileChanged(const QString& fileName);
   // A daily copy could not be made (once a day and file); the change went on.
   void backupFailed(const QString& message);
+  // Something at a lock file's name is in the way of the lock (once per name).
+  void lockProblem(const QString& message);
+  // A sync tool left a conflict copy that holds records the file lacks or holds otherwise
+  // (once a copy).
+  void conflictCopyFound(const QString& message);
 
  private:
   void beforeChange(const QString& fileName, const QByteArray& current, bool exists) override;
   void afterChange(const QString& fileName, const QByteArray& written) override;
+  void lockInTheWay(const QString& fileName, const QString& message) override;
   void watch();
   void look();
+  void lookForConflictCopies();
 
   struct Watched {
-    QByteArray digest;  // of the bytes last seen or written by this program
-    QDate copyTried;    // the day of the last daily copy tried
+    QByteArray digest;                      // of the bytes last seen or written by this program
+    QDate copyTried;                        // the day of the last daily copy tried
+    std::optional<QByteArray> pendingCopy;  // the day's copy, made once the save is done
     bool foreign = false;
+    qint64 size = -1, modified = 0;  // as last seen on disk
+    qint64 stillSince = 0;           // on m_clock
   };
   ZpBackups m_backups;
   int m_backupDays;
+  void noteStamp(Watched& w, const QString& fileName) const;
   QHash<QString, Watched> m_files;
   QFileSystemWatcher m_watcher;
   QTimer m_settle;
+  QElapsedTimer m_clock;
+  QSet<QString> m_toldCopies;
 };

@@ -57,6 +57,9 @@ class ZpHost {
   // --- small forms -------------------------------------------------------------------------
   virtual bool ConfirmMessage(const QString& text) = 0;
   virtual QString AskNoteTitle(const QString& suggested) = 0;
+  // A record being saved was changed elsewhere meanwhile: how the user settles it.
+  enum class ConflictChoice { Cancel = -1, KeepMine = 0, TakeTheirs = 1, KeepBoth = 2 };
+  virtual ConflictChoice AskConflict(const QString& text) = 0;
   // The general error report: a message box with the text; the program goes on.
   virtual void ShowErrorMessage(const QString& text) = 0;
 

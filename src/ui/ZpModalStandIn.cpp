@@ -1,10 +1,13 @@
 #include "ui/ZpModalStandIn.h"
 
+#include <utility>
+
 namespace {
 struct StandIn {
   bool enabled = false;
   QQueue<QVariant> answers;
   QStringList recorded;
+  std::function<void()> meanwhile;
 };
 StandIn& standIn() {
   static StandIn s;
@@ -27,8 +30,12 @@ bool ZpModalStandIn::hasAnswer() {
 QVariant ZpModalStandIn::takeAnswer() {
   return standIn().answers.isEmpty() ? QVariant() : standIn().answers.dequeue();
 }
+void ZpModalStandIn::whileNextAsked(std::function<void()> meanwhile) {
+  standIn().meanwhile = std::move(meanwhile);
+}
 void ZpModalStandIn::record(const QString& text) {
   standIn().recorded << text;
+  if (std::function<void()> meanwhile = std::exchange(standIn().meanwhile, nullptr)) meanwhile();
 }
 QStringList ZpModalStandIn::recorded() {
   return standIn().recorded;
@@ -39,4 +46,5 @@ QString ZpModalStandIn::lastRecorded() {
 void ZpModalStandIn::clear() {
   standIn().answers.clear();
   standIn().recorded.clear();
+  standIn().meanwhile = nullptr;
 }

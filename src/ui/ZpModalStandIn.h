@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 // Lets tests answer the program's modal forms. While it is enabled no modal form is shown:
 // a question takes the next queued answer (a bool for ConfirmMessage, a QString for
@@ -15,6 +16,8 @@ class ZpModalStandIn {
   static void queueAnswer(const QVariant& answer);
   static bool hasAnswer();
   static QVariant takeAnswer();
+  // Runs once while the next form is open, as the time a user takes to answer.
+  static void whileNextAsked(std::function<void()> meanwhile);
   // Every text a form would have shown, in order.
   static void record(const QString& text);
   static QStringList recorded();

@@ -20,9 +20,10 @@ struct ZpTaskInput {
 // One step of a task's output, in the order the task produces it.
 struct ZpTaskResult {
   enum Kind {
-    TextBlockBegins,  // a DICT text block is read: the target memo is hidden and emptied
+    TextBlockBegins,  // a DICT text block is read: the target memo is emptied, its painting
+                      // held until the block is in
     TextBlock,        // the block's lines become the memo's text: caret at the start, memo
-                      // shown and focused
+                      // painted again and focused
     Definitions,      // a look-up's definitions, for the LookUp page's result lines and index
     Cleared,          // the target memo emptied
     LinesAdded,       // lines added below what the target memo holds

@@ -16,14 +16,16 @@ void ZpTaskMemo::Show(QPlainTextEdit* memo, const ZpTaskResult& result) {
   if (!memo) return;
   switch (result.kind) {
     case ZpTaskResult::TextBlockBegins:
-      memo->hide();
+      // The memo stays on the page while a slow answer is read; it is painted again when
+      // the whole block is in.
+      memo->setUpdatesEnabled(false);
       memo->clear();
       break;
     case ZpTaskResult::TextBlock:
       // The block goes in at once: the memo is not repainted line by line.
       memo->setPlainText(result.lines.join(QLatin1Char('\n')));
       caretToStart(memo);
-      memo->show();
+      memo->setUpdatesEnabled(true);
       memo->setFocus();
       break;
     case ZpTaskResult::Cleared:

@@ -14,6 +14,8 @@ struct ZpDictStep {
   bool drop = false;  // close the connection after the reply
   int trickleMs = 0;  // send the reply line by line, this far apart
   int delayMs = 0;    // send the reply this long after the command
+  QByteArray rest;    // when there is one, sent restDelayMs after the reply
+  int restDelayMs = 0;
 };
 
 class ZpScriptedDictServer : public QObject {
@@ -55,6 +57,8 @@ class ZpScriptedDictServer : public QObject {
       }
       return;
     }
+    if (!step.rest.isEmpty())
+      QTimer::singleShot(step.delayMs + step.restDelayMs, s, [s, step] { s->write(step.rest); });
     if (step.delayMs > 0) {
       QTimer::singleShot(step.delayMs, s, [s, step] { send(s, step); });
       return;

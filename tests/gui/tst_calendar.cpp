@@ -2,15 +2,20 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTcpServer>
 #include <QTest>
 
 #include "ZpTestEnv.h"
 #include "ZpTestFiles.h"
 #include "common/ZpClock.h"
 #include "common/ZpDates.h"
+#include "net/dict/ZpDictConnection.h"
 #include "pages/calendar/CalendarPage.h"
+#include "pages/lookup/LookUpPage.h"
+#include "pages/lookup/ZpResultsMemo.h"
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
+#include "shell/tasks/TzpTaskDialog.h"
 #include "storage/TbfFlatFile.h"
 #include "ui/ZpButtonPanel.h"
 #include "ui/ZpColors.h"
@@ -99,6 +104,7 @@ class TestCalendar : public QObject {
   void painting();
   void refusedOrMissingStore();
   void dayChange();
+  void dayChangeWaitsForARunningTask();
   void noteEditLeavesTheCalendarViewing();
   void shiftEnterStoresPlainLines();
   void ownEditKeepsTheMemoAcrossPages();
@@ -487,6 +493,43 @@ void TestCalendar::dayChange() {
   pad.form->zpTimerTimer();
   QCOMPARE(pad.cal->SelectedDate(), QDate(2008, 9, 26));
   QCOMPARE(popups().size(), 2);
+}
+
+// The minute's tick that finds a new day during a network task: its popup and the update
+// check wait until the task has ended, so that "Please Wait..." closes with its task.
+void TestCalendar::dayChangeWaitsForARunningTask() {
+  QTcpServer silent;  // takes the connection and never answers: the task lasts its time-out
+  QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+  ZpDictConnection::setReadTimeoutMs(400);
+  ZpTestEnv env;
+  env.setSetting(QStringLiteral("DictServer"),
+                 QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+  writeAll(env.dataFile(QStringLiteral("REMINDERS.FXF")), "[09/22/2008]\r\n00=Vet at 10\r\n");
+  ZpClock::setNow(QDateTime(kToday, QTime(23, 59)));
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  auto popups = [] {
+    int n = 0;
+    for (const QString& r : ZpModalStandIn::recorded())
+      n += r.startsWith(QLatin1String("ZP Reminder: 9/22/2008"));
+    return n;
+  };
+  int popupsInTask = -1;
+  bool taskRan = false;
+  QTimer::singleShot(100, &form, [&] {
+    taskRan = form.findChild<TzpTaskDialog*>() != nullptr;
+    ZpClock::setNow(QDateTime(kToday.addDays(1), QTime(0, 0, 30)));
+    form.zpTimerTimer();
+    popupsInTask = popups();
+  });
+  form.RunDictTask(QStringLiteral("STATUS"), {}, {}, form.lookUpPage()->zpResultsMemo);
+  ZpDictConnection::setReadTimeoutMs(ZpDictConnection::kDefaultReadTimeoutMs);
+  QVERIFY(taskRan);
+  QCOMPARE(popupsInTask, 0);
+  QCOMPARE(form.LastDate, QStringLiteral("9/21/2008"));
+  QTRY_COMPARE(popups(), 1);
+  QCOMPARE(form.LastDate, QStringLiteral("9/22/2008"));
+  QCOMPARE(form.calendarPage()->SelectedDate(), QDate(2008, 9, 22));
+  ZpClock::setNow(QDateTime());
 }
 
 void TestCalendar::noteEditLeavesTheCalendarViewing() {

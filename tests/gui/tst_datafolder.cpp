@@ -56,7 +56,14 @@ class TestDataFolder : public QObject {
   void othersChangesShowWithinASecond();
   void othersChangesBeforeThePagesAreShown();
   void openNoteEditIsLeftAlone();
+  void openReminderEditIsLeftAlone_data();
   void openReminderEditIsLeftAlone();
+  void unchangedSaveKeepsOthersChange_data();
+  void unchangedSaveKeepsOthersChange();
+  void deleteQuestionActsOnItsNote();
+  void refreshKeepsTheReadersPlace();
+  void halfWrittenFileIsNeverTheTruth();
+  void conflictCopiesAreToldAndOffered();
   void restoreFromTheTrayMenu();
   void failedBackupIsToldOnce();
   void restoreFormShowsItsRowsWhole();
@@ -176,15 +183,30 @@ void TestDataFolder::openNoteEditIsLeftAlone() {
   QCOMPARE(m_notes->zpNotesMemo->toPlainText(), QStringLiteral("mine red\nround"));
   QCOMPARE(m_notes->Titles(), (QStringList{"Apple", "Pear"}));
 
-  // The save writes over the file as it is now: the other program's note stays.
+  // The note was changed elsewhere meanwhile: the save asks, and keeping both keeps the
+  // other text as a note of its own; the other program's new note stays.
+  ZpModalStandIn::clear();
   ZpModalStandIn::queueAnswer(QStringLiteral("Apple"));
   ZpModalStandIn::queueAnswer(true);
+  ZpModalStandIn::queueAnswer(2);
   key(Qt::Key_Return, Qt::ControlModifier);
   QVERIFY(!m_form->IsEditing());
+  QCOMPARE(ZpModalStandIn::lastRecorded(),
+           QStringLiteral("This note was changed\r\nelsewhere while you\r\nedited it."));
   QCOMPARE(notes(QStringLiteral("Apple")), (QStringList{"mine red", "round"}));
+  QCOMPARE(notes(QStringLiteral("Apple (changed elsewhere)")), QStringList{"theirs"});
   QCOMPARE(notes(QStringLiteral("Zebra")), QStringList{"z"});
-  QCOMPARE(m_notes->Titles(), (QStringList{"Apple", "Pear", "Zebra"}));
+  QCOMPARE(m_notes->Titles(), (QStringList{"Apple", "Apple (changed elsewhere)", "Pear", "Zebra"}));
   QCOMPARE(m_notes->SelectedTitle(), QStringLiteral("Apple"));
+}
+
+void TestDataFolder::openReminderEditIsLeftAlone_data() {
+  QTest::addColumn<int>("choice");
+  QTest::addColumn<QStringList>("kept");
+  QTest::newRow("keep mine") << 0 << QStringList{"mine Vet at 10"};
+  QTest::newRow("take theirs") << 1 << QStringList{"theirs"};
+  QTest::newRow("keep both") << 2 << QStringList{"mine Vet at 10", "theirs"};
+  QTest::newRow("cancel: go on editing") << -1 << QStringList{"theirs"};
 }
 
 void TestDataFolder::openReminderEditIsLeftAlone() {
@@ -200,14 +222,182 @@ void TestDataFolder::openReminderEditIsLeftAlone() {
   QCOMPARE(m_cal->zpRemindersMemo->toPlainText(), QStringLiteral("mine Vet at 10"));
   QVERIFY(!m_cal->HasReminders(later));
 
+  QFETCH(int, choice);
+  QFETCH(QStringList, kept);
+  ZpModalStandIn::clear();
+  ZpModalStandIn::queueAnswer(choice);
   key(Qt::Key_Return, Qt::ControlModifier);
-  QVERIFY(!m_form->IsEditing());
-  QVERIFY(m_cal->HasReminders(later));
+  QCOMPARE(ZpModalStandIn::recorded(),
+           QStringList{"This day's reminders\r\nwere changed elsewhere\r\nwhile you edited them."});
+  QCOMPARE(m_form->IsEditing(), choice < 0);
+  if (choice >= 0) {
+    QCOMPARE(m_cal->zpRemindersMemo->toPlainText(), kept.join('\n'));
+    QVERIFY(m_cal->HasReminders(later));
+  }
   QStringList lines;
   m_cal->remindersFile()->ReadLines(ZpDates::dateKey(kToday), lines);
-  QCOMPARE(lines, QStringList{"mine Vet at 10"});
+  QCOMPARE(lines, kept);
   m_cal->remindersFile()->ReadLines(ZpDates::dateKey(later), lines);
   QCOMPARE(lines, QStringList{"Zoo"});
+}
+
+// A day or note opened for editing and saved unchanged writes nothing: what another copy
+// wrote meanwhile, also a removal, stays as it is.
+void TestDataFolder::unchangedSaveKeepsOthersChange_data() {
+  QTest::addColumn<bool>("notesPage");
+  QTest::addColumn<QByteArray>("theirs");
+  QTest::newRow("day rewritten") << false << record(kToday, "new 3");
+  QTest::newRow("day deleted") << false << record(kToday.addDays(1), "other day");
+  QTest::newRow("note rewritten") << true
+                                  << QByteArray("[Apple]\r\n00=new\r\n[Pear]\r\n00=green\r\n");
+  QTest::newRow("note deleted") << true << QByteArray("[Pear]\r\n00=green\r\n");
+}
+
+void TestDataFolder::unchangedSaveKeepsOthersChange() {
+  QFETCH(bool, notesPage);
+  QFETCH(QByteArray, theirs);
+  writeAll(m_env->dataFile(QStringLiteral("REMINDERS.FXF")),
+           "[" + ZpDates::dateKey(kToday).toLatin1() + "]\r\n00=old one\r\n01=old two\r\n");
+  start();
+  const QString name = notesPage ? QStringLiteral("NOTES.FXF") : QStringLiteral("REMINDERS.FXF");
+  notesPage ? m_form->NotesItemClick() : m_form->AppointmentsItemClick();
+  key(Qt::Key_Return);
+  QVERIFY(m_form->IsEditing());
+  replaceByAnotherProcess(name, theirs);
+  QTest::qWait(2 * ZpDataFolder::kSettleMs);
+  ZpModalStandIn::queueAnswer(QStringLiteral("Apple"));
+  ZpModalStandIn::queueAnswer(true);
+  key(Qt::Key_Return, Qt::ControlModifier);
+  QVERIFY(!m_form->IsEditing());
+  QCOMPARE(readAll(m_env->dataFile(name)), theirs);
+  QTRY_VERIFY_WITH_TIMEOUT(notesPage
+                               ? m_notes->Titles().contains("Apple") == theirs.contains("Apple")
+                               : m_cal->HasReminders(kToday) == theirs.contains("new 3"),
+                           1000);
+}
+
+// The refresh runs while "delete this note?" is open and the note asked about is gone:
+// OK deletes that note or nothing, never the one shown in its place.
+void TestDataFolder::deleteQuestionActsOnItsNote() {
+  start();
+  m_form->NotesItemClick();
+  QCOMPARE(m_notes->SelectedTitle(), QStringLiteral("Apple"));
+  ZpModalStandIn::whileNextAsked([this] {
+    replaceByAnotherProcess(QStringLiteral("NOTES.FXF"), "[Pear]\r\n00=green\r\n");
+    QTest::qWait(1000);
+  });
+  ZpModalStandIn::queueAnswer(true);
+  key(Qt::Key_Delete);
+  QCOMPARE(ZpModalStandIn::recorded().first(),
+           QStringLiteral("Are you sure you want\r\nto delete this note?"));
+  QCOMPARE(notes(QStringLiteral("Pear")), QStringList{"green"});
+  QCOMPARE(m_notes->Titles(), QStringList{"Pear"});
+}
+
+void TestDataFolder::refreshKeepsTheReadersPlace() {
+  QByteArray longNote = "[Apple]\r\n";
+  for (int i = 0; i < 60; ++i)
+    longNote += "0" + QByteArray::number(i) + "=line " + QByteArray::number(i) + "\r\n";
+  writeAll(m_env->dataFile(QStringLiteral("NOTES.FXF")), longNote + "[Pear]\r\n00=green\r\n");
+  start();
+  m_form->NotesItemClick();
+  QScrollBar* bar = m_notes->zpNotesMemo->verticalScrollBar();
+  QVERIFY(bar->maximum() > 10);
+  bar->setValue(bar->maximum() / 2);
+  const int place = bar->value();
+  // Another note changes: the reader stays where they were.
+  replaceByAnotherProcess(QStringLiteral("NOTES.FXF"), longNote + "[Pear]\r\n00=ripe\r\n");
+  QTRY_COMPARE_WITH_TIMEOUT(notes(QStringLiteral("Pear")), QStringList{"ripe"}, 1000);
+  QTest::qWait(3 * ZpDataFolder::kSettleMs);
+  QCOMPARE(m_notes->SelectedTitle(), QStringLiteral("Apple"));
+  QCOMPARE(bar->value(), place);
+  // The shown note itself changes: it is shown afresh.
+  replaceByAnotherProcess(QStringLiteral("NOTES.FXF"),
+                          "[Apple]\r\n00=short\r\n[Pear]\r\n00=ripe\r\n");
+  QTRY_COMPARE_WITH_TIMEOUT(m_notes->zpNotesMemo->toPlainText(), QStringLiteral("short"), 1500);
+}
+
+// Another program writes the notes file in place, with a pause half way: neither the list
+// nor a save in that gap takes the half file for the notes.
+void TestDataFolder::halfWrittenFileIsNeverTheTruth() {
+  start();
+  m_form->NotesItemClick();
+  const QByteArray whole =
+      "[Apple]\r\n00=red\r\n01=round\r\n[Banana]\r\n00=yellow\r\n[Pear]\r\n00=green\r\n";
+  const QByteArray half = whole.left(whole.indexOf("[Banana]") + 5);  // ends in "[Bana"
+  const QString staged = m_env->root() + QStringLiteral("/staged");
+  writeAll(staged, whole);
+  auto writeInPlace = [&](qsizetype bytes) {
+    QCOMPARE(QProcess::execute(
+                 QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("head -c \"$0\" \"$1\" > \"$2\""),
+                  QString::number(bytes), staged, m_env->dataFile(QStringLiteral("NOTES.FXF"))}),
+             0);
+  };
+  writeInPlace(half.size());
+  QTest::qWait(1000);
+  QCOMPARE(m_notes->Titles(), (QStringList{"Apple", "Pear"}));
+  QCOMPARE(m_notes->zpNotesMemo->toPlainText(), QStringLiteral("red\nround"));
+  key(Qt::Key_Return);
+  QTest::keyClicks(m_notes->zpNotesMemo, "ripe ");
+
+  // The save in the gap is refused, and the edit stays to be saved again.
+  ZpModalStandIn::clear();
+  ZpModalStandIn::queueAnswer(QStringLiteral("Apple"));
+  ZpModalStandIn::queueAnswer(true);
+  key(Qt::Key_Return, Qt::ControlModifier);
+  QVERIFY(m_form->IsEditing());
+  QCOMPARE(ZpModalStandIn::lastRecorded(),
+           QStringLiteral("Unable to write to ") + m_env->dataFile(QStringLiteral("NOTES.FXF")));
+  QCOMPARE(readAll(m_env->dataFile(QStringLiteral("NOTES.FXF"))), half);
+
+  writeInPlace(whole.size());
+  ZpModalStandIn::queueAnswer(QStringLiteral("Apple"));
+  ZpModalStandIn::queueAnswer(true);
+  key(Qt::Key_Return, Qt::ControlModifier);
+  QVERIFY(!m_form->IsEditing());
+  QCOMPARE(notes(QStringLiteral("Apple")), (QStringList{"ripe red", "round"}));
+  QCOMPARE(notes(QStringLiteral("Banana")), QStringList{"yellow"});
+  QCOMPARE(notes(QStringLiteral("Pear")), QStringList{"green"});
+  QTRY_COMPARE_WITH_TIMEOUT(m_notes->Titles(), (QStringList{"Apple", "Banana", "Pear"}), 1000);
+}
+
+// A sync tool moved this computer's version aside and put the other's in place: the user is
+// told once which notes are only in the copy, and Restore... offers it first.
+void TestDataFolder::conflictCopiesAreToldAndOffered() {
+  start();
+  m_form->NotesItemClick();
+  const QByteArray mine = readAll(m_env->dataFile(QStringLiteral("NOTES.FXF")));
+  const QString copyName = QStringLiteral("NOTES.sync-conflict-20080921-095900-ABCDEF7.FXF");
+  QVERIFY(QFile::rename(m_env->dataFile(QStringLiteral("NOTES.FXF")), m_env->dataFile(copyName)));
+  replaceByAnotherProcess(QStringLiteral("NOTES.FXF"), "[Apple]\r\n00=theirs\r\n");
+  const QString told = QStringLiteral("A sync tool kept a conflict copy of NOTES.FXF:\r\n") +
+                       copyName +
+                       "\r\nOnly there: Pear.\r\nDifferent there: Apple.\r\n"
+                       "Restore... offers it.";
+  QTRY_COMPARE_WITH_TIMEOUT(ZpModalStandIn::recorded(), QStringList{told}, 1500);
+  QTRY_COMPARE_WITH_TIMEOUT(m_notes->Titles(), QStringList{"Apple"}, 1000);
+  // Told once.
+  replaceByAnotherProcess(QStringLiteral("NOTES.FXF"), "[Apple]\r\n00=theirs again\r\n");
+  QTRY_COMPARE_WITH_TIMEOUT(m_notes->zpNotesMemo->toPlainText(), QStringLiteral("theirs again"),
+                            1500);
+  QCOMPARE(ZpModalStandIn::recorded(), QStringList{told});
+
+  ZpModalStandIn::clear();
+  ZpModalStandIn::queueAnswer(0);
+  ZpModalStandIn::queueAnswer(true);
+  m_form->RestoreItem->trigger();
+  const QStringList asked = ZpModalStandIn::recorded();
+  QVERIFY2(asked.first().startsWith(
+               QStringLiteral("Bring back a copy:\n") +
+               ZpDates::dateKey(QFileInfo(m_env->dataFile(copyName)).lastModified().date())),
+           qPrintable(asked.first()));
+  QVERIFY2(asked.first().section('\n', 1, 1).endsWith(QStringLiteral("Notes, conflict copy")),
+           qPrintable(asked.first()));
+  QCOMPARE(readAll(m_env->dataFile(QStringLiteral("NOTES.FXF"))), mine);
+  QCOMPARE(m_notes->Titles(), (QStringList{"Apple", "Pear"}));
+  QVERIFY(QFile::exists(m_env->dataFile(copyName)));
+  QVERIFY(fitsMessageDialog(m_form.get(), asked.last()));
 }
 
 void TestDataFolder::restoreFromTheTrayMenu() {

@@ -202,6 +202,36 @@ class TestLookUpPage : public QObject {
     QCOMPARE(m_form->focusWidget(), m_page->zpMainIndexTree);
   }
 
+  // Keys typed in the second after a double-click reach the combo box, as the word's.
+  void keysAfterADoubleClick_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("lookedUp");
+    QTest::newRow("Enter looks the word up") << QList<int>{Qt::Key_Return} << "orchard" << true;
+    QTest::newRow("letters replace it")
+        << QList<int>{Qt::Key_P, Qt::Key_I, Qt::Key_E} << "pie" << false;
+  }
+  void keysAfterADoubleClick() {
+    QFETCH(QList<int>, keys);
+    activate();
+    fillResults();
+    QComboBox* combo = m_page->zpLookUpComboBox;
+    combo->clear();
+    ZpResultsMemo* memo = m_page->zpResultsMemo;
+    memo->setPlainText(QStringLiteral("orchard"));
+    LookUpPage::wordFocusDelayMs = 1000;
+    QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {},
+                       memo->cursorRect(QTextCursor(memo->document())).center() + QPoint(8, 0));
+    for (int k : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+    LookUpPage::wordFocusDelayMs = 100;
+    QTEST(combo->currentText(), "text");
+    QFETCH(bool, lookedUp);
+    QCOMPARE(combo->findText(QStringLiteral("orchard")) >= 0, lookedUp);
+    if (lookedUp) QVERIFY(m_form->StatusText().startsWith(QLatin1String("Error: ")));
+    activate();
+    QTRY_COMPARE(m_form->focusWidget(), combo);
+  }
+
   void accentedForms() {
     TbfEdit edit;
     edit.move(200, 200);

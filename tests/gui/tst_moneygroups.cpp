@@ -2,10 +2,12 @@
 // their keys, focus rules and saved selections.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEngine>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -14,12 +16,59 @@
 
 #include "ZpTestEnv.h"
 #include "common/TaskRequest.h"
+#include "common/ZpNumberFormat.h"
 #include "pages/fromto/CurrencyGroup.h"
 #include "pages/fromto/FromToPage.h"
+#include "pages/mathmoney/CalculatorGroup.h"
 #include "pages/mathmoney/InvestmentsGroup.h"
 #include "pages/mathmoney/MathMoneyPage.h"
 #include "shell/TZPMainForm.h"
 #include "ui/ZpTaskData.h"
+
+namespace {
+// A paint device that keeps the texts drawn on it, as they are handed to the painter.
+class TextRecorder : public QPaintDevice {
+ public:
+  QStringList texts() const { return m_engine.texts; }
+  QPaintEngine* paintEngine() const override { return &m_engine; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth:
+        return 600;
+      case PdmHeight:
+        return 100;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmDepth:
+        return 32;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+      default:
+        return 0;
+    }
+  }
+
+ private:
+  struct Engine : QPaintEngine {
+    Engine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return User; }
+    QStringList texts;
+  };
+  mutable Engine m_engine;
+};
+}  // namespace
 
 class MoneyGroupsTest : public QObject {
   Q_OBJECT
@@ -28,9 +77,11 @@ class MoneyGroupsTest : public QObject {
   void cleanupTestCase();
   void init();
   void currencyLists();
+  void closedListsEllipsizeALongName();
   void groupCaptionsSitOnTheFrameLine();
   void resultLineShowsWhole_data();
   void resultLineShowsWhole();
+  void largeRateResultsRead();
   void amountField_data();
   void amountField();
   void leavingAnEmptyAmount();
@@ -41,7 +92,8 @@ class MoneyGroupsTest : public QObject {
   void investmentFocusAndStatus();
   void deletingSymbols();
   void savedList();
-  void oneRowPerQuote();
+  void quotesShowWhole_data();
+  void quotesShowWhole();
 
  private:
   ZpTestEnv* m_env = nullptr;
@@ -115,6 +167,28 @@ void MoneyGroupsTest::currencyLists() {
   m_cur->zpToCurrencyComboBox->setCurrentIndex(42);
 }
 
+// A closed currency list shows its item whole or, too narrow for it, up to an ellipsis: never
+// a name cut inside a letter.
+void MoneyGroupsTest::closedListsEllipsizeALongName() {
+  m_form->FromToItemClick();
+  QComboBox* to = m_cur->zpToCurrencyComboBox;
+  const int kept = to->currentIndex();
+  int cut = 0;
+  for (int i = 0; i < to->count(); ++i) {
+    to->setCurrentIndex(i);
+    TextRecorder drawn;
+    to->render(&drawn);
+    QCOMPARE(drawn.texts().size(), 1);
+    const QString text = drawn.texts().first();
+    const QString name = to->itemText(i);
+    if (text == name) continue;
+    ++cut;
+    QVERIFY2(text.endsWith(QChar(0x2026)) && name.startsWith(text.chopped(1)), qPrintable(text));
+  }
+  to->setCurrentIndex(kept);
+  QVERIFY(cut > 0);  // NEW ZEALAND DOLLAR, for one
+}
+
 // Every group box of the window: the frame's top line runs through the middle of the
 // caption, not below it through the controls of the group.
 void MoneyGroupsTest::groupCaptionsSitOnTheFrameLine() {
@@ -149,10 +223,19 @@ void MoneyGroupsTest::resultLineShowsWhole_data() {
       << "9999 NEW ZEALAND DOLLAR = 48745.125 HONG KONG DOLLAR" << 2 << true;
   QTest::newRow("longest names") << "9999 TRINIDAD&TOBAGO DOLLAR = 25396.46 SOLOMON ISLANDS DOLLAR"
                                  << 2 << true;
+  // A cross rate's long tail gives way to fewer digits.
+  QTest::newRow("a large-rate currency to a long name")
+      << "1 INDONESIAN RUPIAH = 0.000110177376539448 NEW ZEALAND DOLLAR" << 2 << true;
+  QTest::newRow("exponent form") << "1 TRINIDAD&TOBAGO DOLLAR = 1.23456789012345E-5 FALKLAND "
+                                    "ISLANDS POUND"
+                                 << 2 << true;
   QTest::newRow("too long even so: the tool tip")
-      << "1 TRINIDAD&TOBAGO DOLLAR = 1.23456789012345E-5 FALKLAND ISLANDS POUND" << 2 << false;
+      << "9999 A CURRENCY OF A VERY LONG NAME INDEED = 1.5 ANOTHER ONE OF AN EVEN LONGER NAME" << 2
+      << false;
 }
 
+// The result whole within its box, in a size that reads, the digits of the converted amount
+// rounded only as far as needed, to five significant digits at the fewest.
 void MoneyGroupsTest::resultLineShowsWhole() {
   QFETCH(QString, line);
   QFETCH(int, rows);
@@ -161,18 +244,52 @@ void MoneyGroupsTest::resultLineShowsWhole() {
   m_cur->ShowCurrencyResult(line);
   const QStringList shown = result->text().split('\n');
   QCOMPARE(shown.size(), rows);
-  QCOMPARE(shown.join(' '), line);
+  const qsizetype equals = line.indexOf(" = ");
+  QCOMPARE(shown.first(), rows == 1 ? line : line.left(equals + 2));
+  if (rows == 2) {
+    const QString expected = line.mid(equals + 3);
+    const QString number = expected.left(expected.indexOf(' '));
+    const QString got = shown.last().left(shown.last().indexOf(' '));
+    QCOMPARE(shown.last().mid(got.size()), expected.mid(number.size()));
+    const double value = ZpNumberFormat::readGeneral(number, nullptr);
+    QVERIFY2(qAbs(ZpNumberFormat::readGeneral(got, nullptr) - value) <= qAbs(value) * 5e-5,
+             qPrintable(got));
+  }
   const QFontMetrics fm(result->font());
   bool fits = fm.height() * rows <= result->contentsRect().height();
   for (const QString& l : shown)
     fits = fits && fm.horizontalAdvance(l) < result->contentsRect().width();
   QCOMPARE(fits, whole);
-  QVERIFY(fm.height() >= 8);
+  QVERIFY(QFontInfo(result->font()).pixelSize() >= (whole ? 9 : 8));
   // The tool tip, which covers the rate time, only where the box cannot show the line.
   QCOMPARE(result->toolTip(), whole ? QString() : line);
   m_form->FromToItemClick();
   QCOMPARE(result->text(), QString());
   QCOMPARE(result->toolTip(), QString());
+}
+
+// Every currency whose unit is worth little, converted into every other, with the longest
+// amounts the general format writes: whole, at 9 pixels or more, without a tool tip.
+void MoneyGroupsTest::largeRateResultsRead() {
+  QLabel* result = m_cur->zpCurrencyResult;
+  const QRect room = result->contentsRect();
+  const QStringList products{"0.000110177376539448", "1.10177376539448E-5", "12345678.9012345"};
+  for (const char* from : {"INDONESIAN RUPIAH", "KOREAN WON", "HUNGARIAN FORINT", "ICELAND KRONA",
+                           "JAPANESE YEN", "TRINIDAD&TOBAGO DOLLAR"})
+    for (int to = 0; to < m_cur->zpToCurrencyComboBox->count(); ++to)
+      for (const QString& amount : {QStringLiteral("1"), QStringLiteral("9999")})
+        for (const QString& product : products) {
+          const QString line = amount + ' ' + from + " = " + product + ' ' +
+                               m_cur->zpToCurrencyComboBox->itemText(to);
+          m_cur->ShowCurrencyResult(line);
+          const QFontMetrics fm(result->font());
+          const QStringList shown = result->text().split('\n');
+          bool fits = QFontInfo(result->font()).pixelSize() >= 9 &&
+                      fm.height() * shown.size() <= room.height();
+          for (const QString& l : shown) fits = fits && fm.horizontalAdvance(l) < room.width();
+          QVERIFY2(fits && result->toolTip().isEmpty(), qPrintable(line));
+        }
+  m_form->FromToItemClick();
 }
 
 void MoneyGroupsTest::amountField_data() {
@@ -306,11 +423,11 @@ void MoneyGroupsTest::investmentFocusAndStatus() {
   QLineEdit* edit = m_inv->zpInvestmentEdit;
   QListWidget* list = m_inv->zpInvestmentsListBox;
   QCOMPARE(m_form->StatusText(), QStringLiteral("ENTER = Add Item  Ctrl-ENTER = UpDate."));
-  // Tabbing into an empty list moves straight on.
+  // Tabbing into an empty list moves straight on, past the memo, which takes no focus, to
+  // the calculator.
   list->clear();
   QTest::keyClick(edit, Qt::Key_Tab);
-  QTRY_VERIFY(!list->hasFocus() && !edit->hasFocus());
-  QCOMPARE(m_form->StatusText(), QString());
+  QTRY_COMPARE(m_form->focusWidget(), m_form->mathMoneyPage()->calculator()->CalcEdit);
 
   m_form->mathMoneyPage()->SetInvestmentListText(QStringLiteral("IBM, MSFT, "));
   m_form->LookUpItemClick();
@@ -325,7 +442,8 @@ void MoneyGroupsTest::investmentFocusAndStatus() {
   QCOMPARE(edit->text(), QStringLiteral("MSFT"));
   QTest::keyClick(list, Qt::Key_Tab);
   QVERIFY(!list->hasFocus());
-  QCOMPARE(m_form->StatusText(), QString());
+  // The calculator's field, next, puts its own hint there.
+  QVERIFY(m_form->StatusText() != QLatin1String("Ctrl-DELETE = delete item."));
   QVERIFY(list->selectedItems().isEmpty());
   edit->clear();
 }
@@ -361,20 +479,75 @@ void MoneyGroupsTest::savedList() {
   QCOMPARE(m_form->mathMoneyPage()->InvestmentListText(), QStringLiteral("IBM, MSFT, "));
 }
 
-void MoneyGroupsTest::oneRowPerQuote() {
+void MoneyGroupsTest::quotesShowWhole_data() {
+  QTest::addColumn<QStringList>("quotes");
+  QTest::addColumn<int>("rows");  // rows a quote takes
+  QTest::newRow("quotes and a symbol without a listing")
+      << QStringList{"IBM\t192.50\t12/23/2026\t4:00pm\t+0.26%",
+                     "MSFT\t415.20\t12/23/2026\t4:00pm\t-0.31%", "XYZQ\tError: no listing for XYZQ"}
+      << 1;
+  QTest::newRow("the widest fields a quote has")
+      << QStringList{"BRK.B\t1234.56\t12/23/2026\t12:59pm\t+10.25%",
+                     "GE\t161.75\t12/23/2026\t4:00pm\t+1.28%"}
+      << 1;
+  // Past what fits in the smallest font: the rest on the row below, nothing cut.
+  QTest::newRow("too long for one row")
+      << QStringList{"ABCDEFGHIJKL\t12345678.90\t12/23/2026\t12:59pm\t+1000.25%"} << 2;
+}
+
+// The quotes in the memo beside the calculator: every quote whole within the memo's width,
+// its fields in columns, and the quotes stay when the memo is clicked or scrolled.
+void MoneyGroupsTest::quotesShowWhole() {
+  QFETCH(QStringList, quotes);
+  QFETCH(int, rows);
   m_form->MiscellaneousItemClick();
-  QPlainTextEdit* memo = m_form->mathMoneyPage()->zpMiscellaneousMemo;
+  QLineEdit* edit = m_inv->zpInvestmentEdit;
+  QVERIFY(edit->hasFocus());
   MathMoneyPage* page = m_form->mathMoneyPage();
+  QPlainTextEdit* memo = page->zpMiscellaneousMemo;
   page->ShowTaskResult({ZpTaskResult::Cleared});
-  page->ShowTaskResult({ZpTaskResult::LinesAdded, {"MSFT\t415.20\t12/23/2026\t4:00pm\t-0.31%"}});
-  page->ShowTaskResult({ZpTaskResult::LinesAdded, {"XYZQ\tError: no listing for XYZQ"}});
+  for (const QString& q : quotes) page->ShowTaskResult({ZpTaskResult::LinesAdded, {q}});
   page->ShowTaskResult({ZpTaskResult::CaretToStart});
-  QCOMPARE(memo->blockCount(), 2);
-  for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
-    QCOMPARE(b.layout()->lineCount(), 1);
-  // What lies beyond the right edge is in reach.
-  QTRY_VERIFY(memo->horizontalScrollBar()->maximum() > 0);
-  QCOMPARE(memo->horizontalScrollBar()->value(), 0);
+  QCOMPARE(memo->toPlainText(), quotes.join('\n'));
+
+  QVERIFY(QFontInfo(memo->font()).fixedPitch());
+  QVERIFY(QFontInfo(memo->font()).pixelSize() >= 9);
+  QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+  QVERIFY(!memo->horizontalScrollBar()->isVisible());
+  QList<qreal> fieldX;  // where each field starts, the same in every quote
+  for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+    QTextLayout* layout = b.layout();
+    QCOMPARE(layout->lineCount(), b.text().count('\t') == 4 ? rows : 1);
+    for (int l = 0; l < layout->lineCount(); ++l)
+      QVERIFY2(layout->lineAt(l).naturalTextWidth() <=
+                   memo->viewport()->width() - 2 * memo->document()->documentMargin(),
+               qPrintable(b.text()));
+    if (rows > 1) continue;
+    int pos = 0;
+    const QStringList fields = b.text().split('\t');
+    for (int f = 0; f < fields.size(); pos += fields[f].size() + 1, ++f) {
+      const qreal x = layout->lineAt(0).cursorToX(pos);
+      if (fieldX.size() <= f) {
+        fieldX << x;
+        continue;
+      }
+      // The gap before a field is at least a blank.
+      QCOMPARE(x, fieldX[f]);
+      if (f > 0) QVERIFY(x >= layout->lineAt(0).cursorToX(pos - 1) + 4);
+    }
+  }
+
+  // A click on the text or on the scroll bar leaves the focus in the entry field, and the
+  // quotes in the memo.
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+  QScrollBar* bar = memo->verticalScrollBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+  QVERIFY(edit->hasFocus());
+  QCOMPARE(memo->toPlainText(), quotes.join('\n'));
+
+  // The calculator's tape after a reset is in the tape's own size again.
+  page->ResetCalculator();
+  QCOMPARE(QFontInfo(memo->font()).pixelSize(), 12);
 }
 
 QTEST_MAIN(MoneyGroupsTest)

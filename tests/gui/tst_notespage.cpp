@@ -351,6 +351,7 @@ void TestNotesPage::refusedWriteKeepsTheEdit() {
   const QString moved = m_env->root() + QStringLiteral("/moved");
   QVERIFY(QDir().rename(m_env->dataDir(), moved));
   ZpModalStandIn::queueAnswer(QStringLiteral("Apple"));
+  ZpModalStandIn::queueAnswer(0);  // the note is gone with the file: keep mine
   save();
   QCOMPARE(ZpModalStandIn::lastRecorded(),
            QStringLiteral("Unable to write to ") + m_env->dataFile("NOTES.FXF"));

@@ -110,7 +110,8 @@ void TestSettings::loadAndSaveRoundTrip() {
 }
 
 // Commas outside quotes, as a user types them, make a list of strings of the key file's
-// value: each string value still reads as the text written, and Exit saves it whole.
+// value: each string value still reads as the text written, the start writes none of them
+// (DataDir is never written), and Exit saves them whole.
 void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
   ZpTestEnv env(false);
   const QString dataDir = env.root() + QStringLiteral("/my data, 2024,old");
@@ -123,6 +124,7 @@ void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
                             "InvestmentList=IBM, MSFT, \n"
                             "DialogLeft=10\n"
                             "DialogTop=20\n"
+                            "ZPActive=0\n"
                             "DictServer = dict.example, old:2628\n"
                             "[Other]\n"
                             "InvestmentList=not, this\n");
@@ -133,6 +135,9 @@ void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
     QCOMPARE(form.SettingValue(QStringLiteral("DictServer")),
              QStringLiteral("dict.example, old:2628"));
     QCOMPARE(QPoint(form.DialogLeft, form.DialogTop), QPoint(10, 20));
+    const QByteArray started = ZpTestFiles::readAll(ZpPlatform::settingsLocation());
+    QVERIFY2(started.contains("\nDataDir=" + dataDir.toUtf8() + "\n"), started.constData());
+    QVERIFY(started.contains("\nZPActive=1\n"));
     form.ExitItem->trigger();
   }
   QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("IBM, MSFT, "));

@@ -1,4 +1,5 @@
 // The "Please Wait..." dialog around a DICT task, with a slow scripted server on loopback.
+#include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTcpServer>
@@ -114,6 +115,58 @@ class TestTaskDialog : public QObject {
     QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("FD"));
     tree->setCurrentItem(tree->topLevelItem(0));
     QCOMPARE(page->zpResultsMemo->toPlainText(), QStringLiteral("A description that wraps"));
+  }
+
+  // While a slow text block is read the memo stays on its page; the answer then shows in it.
+  void memoStaysWhileABlockIsRead_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lookup, a list")
+        << "LookUpItem"
+        << "zpResultsMemo"
+        << "SHOW DB" << QByteArray("110 1 databases\r\n")
+        << QByteArray("fd \"Fruit\"\r\n.\r\n250 ok\r\n") << "fd \"Fruit\"";
+    QTest::newRow("lookup, definitions")
+        << "LookUpItem"
+        << "zpResultsMemo" << QString() << QByteArray("150 1 definitions\r\n")
+        << QByteArray("151 \"apple\" fd \"Fruit\"\r\napple\r\n.\r\n250 ok\r\n") << "apple";
+    QTest::newRow("translation") << "FromToItem"
+                                 << "zpTranslationResult" << QString()
+                                 << QByteArray("150 1 definitions\r\n")
+                                 << QByteArray(
+                                        "151 \"Haus\" deu-eng \"G\"\r\nhouse\r\n.\r\n250 ok\r\n")
+                                 << "house\n.";
+    QTest::newRow("places") << "PlacesItem"
+                            << "zpPlacesMemo" << QString() << QByteArray("150 1 definitions\r\n")
+                            << QByteArray("151 \"Kenya\" world02 \"W\"\r\nKenya\r\n.\r\n250 ok\r\n")
+                            << "Kenya\n.";
+  }
+  void memoStaysWhileABlockIsRead() {
+    QFETCH(QString, page);
+    QFETCH(QString, target);
+    QFETCH(QString, command);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, rest);
+    m_form->findChild<QAction*>(page)->trigger();
+    auto* memo = m_form->findChild<QPlainTextEdit*>(target);
+    QVERIFY(memo && memo->isVisible());
+    m_server.afterSteps = ZpDictStep{reply, false, 0, 0, rest, 600};
+    bool hidden = false;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] { hidden = hidden || !memo->isVisible(); });
+    ticker.start(20);
+    m_form->RunDictTask(command, command.isEmpty() ? "x" : QString(), {}, memo);
+    ticker.stop();
+    m_server.afterSteps->rest.clear();
+    QVERIFY(!hidden);
+    QVERIFY(memo->isVisible());
+    QVERIFY(memo->updatesEnabled());
+    QTEST(memo->toPlainText(), "shown");
+    m_form->LookUpItemClick();
   }
 
  private:

@@ -159,6 +159,7 @@ void TestBackups::restoreBringsBackTheExactBytes() {
   // line end at the end.
   const QByteArray original("; kept\r\n[Caf\xe9]\r\n00=cr\xe8me\n[b]\r\n00=x");
   writeAll(path(QStringLiteral("NOTES.FXF")), original);
+  ZpTestFiles::age(path(QStringLiteral("NOTES.FXF")));
   TbfFlatFile notes(path(QStringLiteral("NOTES")));
   ZpDataFolder folder(m_dir->path());
   folder.attach(&notes);

@@ -140,6 +140,21 @@ class TestDictExchange : public QObject {
     QCOMPARE(server.received.size(), 3);
   }
 
+  void readTimeOutIsNeverShort() {
+    // A coarse timer started just after a whole second may fire at that second, a twentieth
+    // early: at 150 ms past one, 5000 ms would end after 4850.
+    ZpScriptedDictServer server(QList<ZpDictStep>{}, QByteArray());
+    ListSink sink;
+    QElapsedTimer clock;
+    clock.start();  // the clock timers run on
+    QThread::msleep((1150 - clock.msecsSinceReference() % 1000) % 1000);
+    clock.start();
+    ZpDictExchange(&sink, server.address()).RunDictCommand("SHOW DB", {}, {});
+    QVERIFY2(clock.elapsed() >= 5000, QByteArray::number(clock.elapsed()));
+    QCOMPARE(sink.status.last(),
+             QStringLiteral("Error: no answer from the server within 5000 ms."));
+  }
+
   void fallbackFindsNothing_data() {
     QTest::addColumn<QString>("database");
     QTest::addColumn<QString>("match");

@@ -58,12 +58,20 @@ int holdLock(const QString& path) {
 
 }  // namespace
 
+void age(const QString& path) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::ReadWrite));
+  QVERIFY(
+      f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+}
+
 class TestFlatFile : public QObject {
   Q_OBJECT
  private slots:
   void init() { QVERIFY(m_dir.isValid()); }
 
   void edgeCases_data();
+  void fileBeingWrittenIsNotRewritten();
   void edgeCases();
   void fileNameRule_data();
   void fileNameRule();
@@ -78,6 +86,8 @@ class TestFlatFile : public QObject {
   void twoProcessesSavingLoseNothing();
   void abandonedLocks_data();
   void abandonedLocks();
+  void thingsInTheWayOfTheLock_data();
+  void thingsInTheWayOfTheLock();
 
  private:
   QTemporaryDir m_dir;
@@ -166,6 +176,23 @@ void TestFlatFile::edgeCases_data() {
       << untouched << QByteArray("[k]\r\n00=k\r\n");
 }
 
+// Another program writes the file in place and has got half way: a change in that gap would
+// write back the half and lose the rest.
+void TestFlatFile::fileBeingWrittenIsNotRewritten() {
+  const QString path = m_dir.filePath(QStringLiteral("half.FXF"));
+  const QByteArray half = "[Apple]\r\n00=red\r\n[Bana";
+  writeAll(path, half);
+  TbfFlatFile file(path);
+  QVERIFY_THROWS_EXCEPTION(TbfWriteError, file.WriteLines(QStringLiteral("Pear"), {"green"}));
+  QCOMPARE(ZpTestFiles::readAll(path), half);
+  // Left like that for a while, it is a file without a last line end, and changes.
+  ZpTestFiles::age(path);
+  file.WriteLines(QStringLiteral("Pear"), {"green"});
+  QStringList lines;
+  file.ReadLines(QStringLiteral("Pear"), lines);
+  QCOMPARE(lines, QStringList{"green"});
+}
+
 void TestFlatFile::edgeCases() {
   QFETCH(QByteArray, before);
   QFETCH(QString, op);
@@ -176,7 +203,10 @@ void TestFlatFile::edgeCases() {
 
   const QString path = m_dir.filePath(QStringLiteral("edge.FXF"));
   QFile::remove(path);
-  if (!before.isNull()) writeAll(path, before);
+  if (!before.isNull()) {
+    writeAll(path, before);
+    ZpTestFiles::age(path);
+  }
   TbfFlatFile file(m_dir.filePath(QStringLiteral("edge")));
   QCOMPARE(file.fileName(), path);
 
@@ -448,9 +478,10 @@ void TestFlatFile::twoProcessesSavingLoseNothing() {
   QVERIFY(!QFile::exists(TbfFlatFile::lockFileName(base + ".FXF")));
 }
 
-// A lock never stops a save. One left by a process that died, or an old one (from a computer
-// that went away, or brought by a sync tool) is taken over at once; a live holder elsewhere
-// that keeps it is waited for a moment, and its lock is left to it.
+// A lock never stops a save, nor holds up the window beyond a moment. One left by a process
+// that died, or an old one (from a computer that went away, or brought by a sync tool) is
+// taken over at once; a live holder elsewhere that keeps it is waited for a moment, and its
+// lock is left to it.
 void TestFlatFile::abandonedLocks_data() {
   QTest::addColumn<QString>("holder");
   QTest::addColumn<bool>("takenOver");
@@ -485,10 +516,65 @@ void TestFlatFile::abandonedLocks() {
   t.start();
   TbfFlatFile file(base);
   file.WriteLines(QStringLiteral("day"), {QStringLiteral("saved")});
-  // Taken over at once rather than after the wait for a live holder.
-  if (takenOver) QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+  // Taken over at once rather than after the wait for a live holder, which is short too.
+  QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
   QVERIFY(file.RecordExists(QStringLiteral("day")));
   QCOMPARE(QFile::exists(lockName), !takenOver);
+}
+
+namespace {
+struct LockTold : TbfChangeObserver {
+  void beforeChange(const QString&, const QByteArray&, bool) override {}
+  void afterChange(const QString&, const QByteArray&) override {}
+  void lockInTheWay(const QString&, const QString& message) override { told << message; }
+  QStringList told;
+};
+}  // namespace
+
+// What cannot be a live lock never makes a save wait: an empty lock (its maker killed before
+// it wrote its name) is taken over; a folder or a link at the lock's name is said once, and
+// the saves lock beside it.
+void TestFlatFile::thingsInTheWayOfTheLock_data() {
+  QTest::addColumn<QString>("obstacle");
+  QTest::addColumn<bool>("told");
+  QTest::newRow("empty lock") << "empty" << false;
+  QTest::newRow("folder") << "folder" << true;
+  QTest::newRow("dangling link") << "dangling" << true;
+}
+
+void TestFlatFile::thingsInTheWayOfTheLock() {
+  QFETCH(QString, obstacle);
+  QFETCH(bool, told);
+  const QString base = m_dir.filePath(QStringLiteral("obstacle-") + obstacle);
+  const QString lockName = TbfFlatFile::lockFileName(base + ".FXF");
+  if (obstacle == QLatin1String("empty")) {
+    QFile lock(lockName);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-2),
+                             QFileDevice::FileModificationTime));
+  } else if (obstacle == QLatin1String("folder")) {
+    QVERIFY(QDir().mkpath(lockName));
+  } else {
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")), lockName));
+  }
+  LockTold observer;
+  TbfFlatFile file(base);
+  file.setObserver(&observer);
+  for (int save = 1; save <= 3; ++save) {
+    QElapsedTimer t;
+    t.start();
+    file.WriteLines(QStringLiteral("day"), {QString::number(save)});
+    QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+  }
+  QStringList lines;
+  file.ReadLines(QStringLiteral("day"), lines);
+  QCOMPARE(lines, QStringList{"3"});
+  QCOMPARE(observer.told.size(), told ? 1 : 0);
+  if (told)
+    QVERIFY2(observer.told[0].contains(QFileInfo(lockName).fileName()),
+             qPrintable(observer.told[0]));
+  QVERIFY(!QFile::exists(lockName + QLatin1Char('2')));  // unlocked after each save
+  QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("nowhere"))));
 }
 
 int main(int argc, char** argv) {

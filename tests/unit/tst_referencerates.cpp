@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ZpFullDisk.h"
 #include "ZpLoopbackHttpServer.h"
 #include "ZpTestFiles.h"
 #include "common/ZpClock.h"
@@ -45,6 +46,8 @@ class ReferenceRatesTest : public QObject {
   void badAnswersNeverReplaceTheCache_data();
   void badAnswersNeverReplaceTheCache();
   void nothingWithoutNetworkOrCache();
+  void aDocumentFromTheFutureIsRefused();
+  void aFullDiskKeepsTheCache();
 };
 
 void ReferenceRatesTest::readsTheDocument() {
@@ -77,7 +80,11 @@ void ReferenceRatesTest::refusedDocuments_data() {
   QTest::newRow("not a date") << withDay(
       "<Cube time='18.12.2026'><Cube currency='USD' rate='1.08'/></Cube>");
   QTest::newRow("no rate") << withDay("<Cube time='2026-12-18'></Cube>");
-  for (const char* rate : {"0", "-1.5", "inf", "nan", "1e999", "", "1,08", "one"})
+  QTest::newRow("before the euro")
+      << withDay("<Cube time='1926-12-18'><Cube currency='USD' rate='1.08'/></Cube>");
+  // Crossed through the euro, these give an infinite or a zero rate.
+  for (const char* rate :
+       {"0", "-1.5", "inf", "nan", "1e999", "", "1,08", "one", "4.9e-324", "1e-300", "1e300"})
     QTest::addRow("rate '%s'", rate) << withDay(
         "<Cube time='2026-12-18'><Cube currency='USD' rate='" + QByteArray(rate) + "'/></Cube>");
   QTest::newRow("no currency") << withDay("<Cube time='2026-12-18'><Cube rate='1.08'/></Cube>");
@@ -220,6 +227,46 @@ void ReferenceRatesTest::nothingWithoutNetworkOrCache() {
   out = ZpReferenceRatesSource(file, dir.path()).obtain(kFriday);
   QVERIFY(!out.rates);
   QVERIFY(out.error.contains("http"));
+}
+
+// Its two-digit year would read as a past one.
+void ReferenceRatesTest::aDocumentFromTheFutureIsRefused() {
+  QTemporaryDir dir;
+  ZpLoopbackHttpServer server;
+  const QByteArray future =
+      withDay("<Cube time='9999-12-31'><Cube currency='USD' rate='1.08'/></Cube>");
+  server.answer(200, future);
+  ZpReferenceRatesSource source(server.url("/eurofxref-daily.xml"), dir.path());
+  auto out = source.obtain(kSaturday);
+  QVERIFY(!out.rates);
+  QVERIFY2(out.error.contains("9999-12-31"), qPrintable(out.error));
+  QVERIFY(!QFile::exists(source.cachePath()));
+  // Nor is a cache file of that date used; the document of the next day is.
+  writeAll(source.cachePath(), future);
+  server.answer(200, fixture());
+  out = source.obtain(kSaturday);
+  QVERIFY(out.rates && out.fetched);
+  QCOMPARE(out.rates->date(), kFriday);
+}
+
+// The disk filled up since the last fetch: the cached document stays whole for offline use.
+void ReferenceRatesTest::aFullDiskKeepsTheCache() {
+  QTemporaryDir dir;
+  const QString data = dir.filePath(QStringLiteral("data"));
+  const ZpFullDisk disk(data);
+  if (!disk.mounted()) QSKIP("no permission to mount a small file system here");
+  ZpLoopbackHttpServer server;
+  server.answer(200, fixture());
+  ZpReferenceRatesSource source(server.url("/eurofxref-daily.xml"), data);
+  QVERIFY(source.obtain(kFriday).fetched);
+  const QByteArray good = readAll(source.cachePath());
+  disk.fill();
+  server.answer(200, QByteArray(fixture()).replace("rate='1.0845'", "rate='1.0999'"));
+  const auto out = source.obtain(kSaturday);
+  QVERIFY(out.rates);
+  QCOMPARE(readAll(source.cachePath()), good);
+  QCOMPARE(QDir(data).entryList(QDir::Files), (QStringList{"eurofxref.xml", "filler"}));
+  QCOMPARE(*ZpReferenceRates::parse(readAll(source.cachePath()))->crossRate("EUR", "USD"), 1.0845);
 }
 
 QTEST_GUILESS_MAIN(ReferenceRatesTest)

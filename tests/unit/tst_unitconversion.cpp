@@ -70,21 +70,35 @@ void TestUnitConversion::factorsAreTheListedOnesNotReciprocals() {
 
 void TestUnitConversion::generalFormat_data() {
   QTest::addColumn<double>("value");
+  QTest::addColumn<int>("digits");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("whole") << 39370.0 << "39370";
-  QTest::newRow("no binary noise") << 0.1 * 3 << "0.3";
-  QTest::newRow("fifteen digits") << 1.0 / 3 << "0.333333333333333";
-  QTest::newRow("0.0001 stays fixed") << 0.0001 << "0.0001";
-  QTest::newRow("below 0.0001") << 0.00009999 << "9.999E-5";
-  QTest::newRow("negative small") << -0.0000062 << "-6.2E-6";
-  QTest::newRow("1E15 and up") << 1e15 << "1E15";
-  QTest::newRow("zero") << 0.0 << "0";
+  QTest::newRow("whole") << 39370.0 << 15 << "39370";
+  QTest::newRow("no binary noise") << 0.1 * 3 << 15 << "0.3";
+  QTest::newRow("fifteen digits") << 1.0 / 3 << 15 << "0.333333333333333";
+  QTest::newRow("0.0001 stays fixed") << 0.0001 << 15 << "0.0001";
+  QTest::newRow("below 0.0001") << 0.00009999 << 15 << "9.999E-5";
+  QTest::newRow("negative small") << -0.0000062 << 15 << "-6.2E-6";
+  QTest::newRow("1E15 and up") << 1e15 << 15 << "1E15";
+  QTest::newRow("zero") << 0.0 << 15 << "0";
+  // Fewer digits, for a long tail: rounded, yet never in exponent form for a whole part.
+  QTest::newRow("six digits of a small rate") << 0.000110177376539448 << 6 << "0.000110177";
+  QTest::newRow("six digits below 0.0001") << 1.23456789012345e-5 << 6 << "1.23457E-5";
+  QTest::newRow("a whole part longer than the digits") << 1099890.123456 << 6 << "1099890.1";
+  QTest::newRow("rounding up a whole part") << 999999.97 << 6 << "1000000";
+  QTest::newRow("a whole part of 14 digits") << 12345678901234.5 << 6 << "12345678901234.5";
 }
 
 void TestUnitConversion::generalFormat() {
   QFETCH(double, value);
+  QFETCH(int, digits);
   QFETCH(QString, shown);
-  QCOMPARE(ZpNumberFormat::general(value), shown);
+  QCOMPARE(ZpNumberFormat::general(value, digits), shown);
+  bool ok = false;
+  const double read = ZpNumberFormat::readGeneral(shown, &ok);
+  QVERIFY(ok);
+  if (digits == ZpNumberFormat::kMostDigits) QCOMPARE(read, value);
+  ZpNumberFormat::readGeneral(shown + QStringLiteral(" EURO"), &ok);
+  QVERIFY(!ok);
 }
 
 void TestUnitConversion::fixedTwoDecimals_data() {

@@ -7,6 +7,21 @@
 namespace {
 int g_readTimeoutMs = ZpDictConnection::kDefaultReadTimeoutMs;
 int g_taskLimitMs = ZpDictConnection::kDefaultTaskLimitMs;
+
+// Runs the loop until `done` is set or the whole time has passed. A precise timer, started
+// again for what is left: a coarse one (a plain timer's kind) may fire a twentieth early.
+void runLoopFor(QEventLoop& loop, qint64 ms, const bool& done) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  for (qint64 left = ms; !done && left > 0; left = ms - clock.elapsed()) {
+    timer.start(int(left));
+    loop.exec();
+  }
+}
 }  // namespace
 
 void ZpDictConnection::setReadTimeoutMs(int ms) {
@@ -48,19 +63,19 @@ bool ZpDictConnection::open(const QString& host, quint16 port, QString* error) {
   m_buffer.clear();
   m_pos = m_scanned = 0;
   QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
-  connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  connect(m_socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-  connect(m_socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+  bool done = false;
+  auto finish = [&] {
+    done = true;
+    loop.quit();
+  };
+  connect(m_socket, &QTcpSocket::connected, &loop, finish);
+  connect(m_socket, &QTcpSocket::errorOccurred, &loop, finish);
   m_socket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
   // The system's own connect time-out applies, cut short by the task limit.
   const qint64 left = g_taskLimitMs - m_clock.elapsed();
   if (m_socket->state() != QAbstractSocket::ConnectedState &&
-      m_socket->error() == QAbstractSocket::UnknownSocketError && left > 0) {
-    timer.start(int(left));
-    loop.exec();
-  }
+      m_socket->error() == QAbstractSocket::UnknownSocketError && left > 0)
+    runLoopFor(loop, left, done);
   disconnect(m_socket, nullptr, &loop, nullptr);
   if (m_socket->state() == QAbstractSocket::ConnectedState) {
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -83,24 +98,15 @@ bool ZpDictConnection::isOpen() const {
 bool ZpDictConnection::waitForData(int ms) {
   if (ms <= 0) return false;
   QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
   bool woke = false;
-  connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  connect(m_socket, &QTcpSocket::readyRead, &loop, [&] {
+  auto wake = [&] {
     woke = true;
     loop.quit();
-  });
-  connect(m_socket, &QTcpSocket::disconnected, &loop, [&] {
-    woke = true;
-    loop.quit();
-  });
-  connect(m_socket, &QTcpSocket::errorOccurred, &loop, [&] {
-    woke = true;
-    loop.quit();
-  });
-  timer.start(ms);
-  loop.exec();
+  };
+  connect(m_socket, &QTcpSocket::readyRead, &loop, wake);
+  connect(m_socket, &QTcpSocket::disconnected, &loop, wake);
+  connect(m_socket, &QTcpSocket::errorOccurred, &loop, wake);
+  runLoopFor(loop, ms, woke);
   return woke;
 }
 
@@ -154,19 +160,9 @@ void ZpDictConnection::close() {
 }
 
 void ZpDictConnection::pause(int ms) {
-  // A precise timer, waited on until the whole time has passed: a coarse one (what a
-  // single shot of 2000 ms or more gets) may fire a twentieth early.
-  QElapsedTimer clock;
-  clock.start();
   QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
-  timer.setTimerType(Qt::PreciseTimer);
-  connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
-    timer.start(int(left));
-    loop.exec();
-  }
+  const bool never = false;
+  runLoopFor(loop, ms, never);
 }
 
 QString ZpDictConnection::reason(Result r) {

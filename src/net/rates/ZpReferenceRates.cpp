@@ -8,6 +8,12 @@ namespace {
 const QLatin1String kEnvelopeNs("http://www.gesmes.org/xml/2002-08-01");
 const QLatin1String kRatesNs("http://www.ecb.int/vocabulary/2002-08-01/eurofxref");
 const QString kEuro = QStringLiteral("EUR");
+// The first day of the euro's reference rates: nothing older is one, and a two-digit year
+// shown from this day on reads the same for a hundred years.
+const QDate kFirstDay(1999, 1, 4);
+// Rates per euro beyond these cross to infinity or to nothing.
+constexpr double kLeastRate = 1e-6;
+constexpr double kGreatestRate = 1e12;
 
 struct Day {
   QDate date;
@@ -42,7 +48,7 @@ std::optional<ZpReferenceRates> ZpReferenceRates::parse(const QByteArray& docume
       if (a.hasAttribute(QLatin1String("time"))) {
         if (dayDepth) return refuse(error, QStringLiteral("a day inside another"));
         day = Day{QDate::fromString(a.value(QLatin1String("time")).toString(), Qt::ISODate), {}};
-        if (!day.date.isValid())
+        if (!day.date.isValid() || day.date < kFirstDay)
           return refuse(error,
                         QStringLiteral("not a date: ") + a.value(QLatin1String("time")).toString());
         dayDepth = depth;
@@ -54,7 +60,7 @@ std::optional<ZpReferenceRates> ZpReferenceRates::parse(const QByteArray& docume
           return refuse(error, QStringLiteral("not a currency code: ") + currency);
         bool ok = false;
         const double rate = a.value(QLatin1String("rate")).toString().toDouble(&ok);
-        if (!ok || !std::isfinite(rate) || rate <= 0)
+        if (!ok || !(rate >= kLeastRate && rate <= kGreatestRate))
           return refuse(error, QStringLiteral("not a rate for ") + currency + QStringLiteral(": ") +
                                    a.value(QLatin1String("rate")).toString());
         const auto seen = day.perEuro.constFind(currency);

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
+#include "common/ZpWholeFile.h"
 #include "net/ZpBackOff.h"
 #include "net/ZpWebGet.h"
 
@@ -32,14 +32,16 @@ Cached readCache(const QString& path) {
   return c;
 }
 
-bool writeCache(const QString& path, const QByteArray& document, const QDate& fetched) {
+bool writeCache(const QString& path, QByteArray document, const QDate& fetched) {
   if (path.isEmpty()) return false;
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(document);
-  if (!document.endsWith('\n')) f.write("\n");
-  f.write(kStamp + fetched.toString(Qt::ISODate).toLatin1() + kStampEnd + "\n");
-  return f.commit();
+  if (!document.endsWith('\n')) document += '\n';
+  document += kStamp + fetched.toString(Qt::ISODate).toLatin1() + kStampEnd + "\n";
+  return ZpWholeFile::write(path, document);
+}
+
+// Not dated after tomorrow (somewhere on earth it may be tomorrow already).
+bool plausible(const ZpReferenceRates& rates, const QDate& today) {
+  return rates.date() <= today.addDays(1);
 }
 }  // namespace
 
@@ -53,7 +55,8 @@ QString ZpReferenceRatesSource::cachePath() const {
 ZpReferenceRatesSource::Outcome ZpReferenceRatesSource::obtain(const QDate& today, int timeoutMs,
                                                                qint64 maxBytes) {
   Outcome out;
-  const Cached cached = readCache(cachePath());
+  Cached cached = readCache(cachePath());
+  if (cached.rates && !plausible(*cached.rates, today)) cached.rates.reset();
   if (cached.rates && cached.fetched == today) {
     out.rates = cached.rates;
     return out;
@@ -67,6 +70,10 @@ ZpReferenceRatesSource::Outcome ZpReferenceRatesSource::obtain(const QDate& toda
   const QByteArray document = ZpWebGet::fetch(QUrl(m_url), timeoutMs, maxBytes, &out.error);
   if (out.error.isEmpty()) {
     out.rates = ZpReferenceRates::parse(document, &out.error);
+    if (out.rates && !plausible(*out.rates, today)) {
+      out.error = QStringLiteral("dated in the future: ") + out.rates->date().toString(Qt::ISODate);
+      out.rates.reset();
+    }
     if (out.rates) {
       out.fetched = true;
       ZpBackOff::answered(name);

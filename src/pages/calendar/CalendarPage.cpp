@@ -168,6 +168,7 @@ void CalendarPage::ShowReminders(int column, int row) {
   if (m_remindersFile) m_remindersFile->ReadLines(ZpDates::dateKey(CellDate(column, row)), lines);
   zpRemindersMemo->setPlainText(lines.join(QLatin1Char('\n')));
   zpRemindersMemo->document()->setModified(false);
+  m_shownLines = lines;
   zpRemindersMemo->moveCursor(QTextCursor::Start);
   // Painted with the rest of the step: a repaint of its own would paint the grid twice.
   zpRemindersMemo->update();
@@ -195,20 +196,36 @@ QStringList CalendarPage::MemoLines() const {
   return out;
 }
 
-void CalendarPage::StoreReminders(const QString& dateKey) {
-  if (!m_remindersFile) return;
-  const QString text = zpRemindersMemo->toPlainText();
-  if (text.isEmpty()) {
-    m_remindersFile->ReplaceRecords({dateKey}, dateKey, {});
-    m_index.remove(dateKey);
-    return;
+bool CalendarPage::StoreReminders(const QString& dateKey) {
+  // An edit that changed nothing writes nothing, so another copy's change of the day stays.
+  if (!m_remindersFile || !zpRemindersMemo->document()->isModified()) return true;
+  QStringList mine = zpRemindersMemo->toPlainText().isEmpty() ? QStringList() : MemoLines();
+  // The text replaces the record, so no line of a longer, older text stays behind.
+  if (!m_remindersFile->ReplaceRecordsIfUnchanged(dateKey, m_editBase, {dateKey}, dateKey, mine)) {
+    QStringList theirs;
+    m_remindersFile->ReadLines(dateKey, theirs);
+    const ZpHost::ConflictChoice choice = form()->AskConflict(
+        theirs.isEmpty()
+            ? QStringLiteral(
+                  "This day's reminders\r\nwere deleted elsewhere\r\nwhile you edited them.")
+            : QStringLiteral(
+                  "This day's reminders\r\nwere changed elsewhere\r\nwhile you edited them."));
+    if (choice == ZpHost::ConflictChoice::Cancel) return false;
+    // The day is shown again as the choice left it.
+    m_reloadPending = true;
+    if (choice == ZpHost::ConflictChoice::TakeTheirs) return true;
+    if (choice == ZpHost::ConflictChoice::KeepBoth)
+      for (const QString& line : theirs)
+        if (!mine.contains(line)) mine << line;
+    m_remindersFile->ReplaceRecords({dateKey}, dateKey, mine);
   }
-  // A changed text replaces the record, so no line of a longer, older text stays behind.
-  const QStringList erase =
-      zpRemindersMemo->document()->isModified() ? QStringList{dateKey} : QStringList();
-  m_remindersFile->ReplaceRecords(erase, dateKey, MemoLines());
   zpRemindersMemo->document()->setModified(false);
-  m_index.add(dateKey);
+  m_shownLines = TbfFlatFile::AsRead(mine);
+  if (mine.isEmpty())
+    m_index.remove(dateKey);
+  else
+    m_index.add(dateKey);
+  return true;
 }
 
 void CalendarPage::ReloadReminders() {
@@ -232,6 +249,7 @@ void CalendarPage::ReloadReminders() {
 void CalendarPage::ClearMemo() {
   zpRemindersMemo->clear();
   zpRemindersMemo->document()->setModified(false);
+  m_shownLines.clear();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -488,13 +506,16 @@ bool CalendarPage::editingReminder() const {
 void CalendarPage::InsertReminder() {
   // Without a store nothing typed could be kept.
   if (form()->IsEditing() || !m_remindersFile) return;
+  m_editBase = m_shownLines;
   form()->StartEditing(m_remindersFile.get());
 }
 
 void CalendarPage::EditReminder() {
   if (form()->IsEditing() || !m_remindersFile) return;
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
-  if (HasReminders(date)) form()->StartEditing(m_remindersFile.get());
+  if (!HasReminders(date)) return;
+  m_editBase = m_shownLines;
+  form()->StartEditing(m_remindersFile.get());
 }
 
 void CalendarPage::DeleteReminder() {
@@ -523,19 +544,21 @@ void CalendarPage::SaveReminder() {
   // Reached by key also while viewing, where the memo may be empty for a day that has
   // reminders: saving then would erase them.
   if (!editingReminder()) return;
-  f->SetEditing(false);
-  f->EnableAllButtons(true);
   const QDate date = CellDate(zpDatesGrid->currentColumn(), zpDatesGrid->currentRow());
+  // Stored while still in editing, so that a refresh waits for the store's question.
   try {
-    StoreReminders(ZpDates::dateKey(date));
+    if (!StoreReminders(ZpDates::dateKey(date))) {
+      zpRemindersMemo->setFocus();
+      return;
+    }
   } catch (const TbfWriteError& e) {
     // The text stays in the memo, still being edited, so nothing typed is lost.
-    f->SetEditing(true);
-    f->EnableAllButtons(false);
     f->ShowErrorMessage(e.message());
     zpRemindersMemo->setFocus();
     return;
   }
+  f->SetEditing(false);
+  f->EnableAllButtons(true);
   SetCalendarStateForCurrentCell();
   zpDatesGrid->setFocus();
   if (m_reloadPending) ReloadReminders();

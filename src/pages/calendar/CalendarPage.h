@@ -48,7 +48,8 @@ class CalendarPage : public ZpPage {
   // The store and the grid.
   bool HasReminders(const QDate& date) const;
   void ShowReminders(int column, int row);
-  void StoreReminders(const QString& dateKey);
+  // False when the day was changed elsewhere meanwhile and the user chose to go on editing.
+  bool StoreReminders(const QString& dateKey);
   void SetCalendarState(int column, int row);
   QDate CellDate(int column, int row) const;
   QDate SelectedDate() const;
@@ -104,6 +105,8 @@ class CalendarPage : public ZpPage {
   std::unique_ptr<TbfFlatFile> m_remindersFile;
   ReminderIndex m_index;
   bool m_reloadPending = false;
+  QStringList m_shownLines;  // the day's lines as the memo shows them
+  QStringList m_editBase;    // ... and as they were when the edit began
   MonthLayout m_layout;
   bool m_indexKept = false;
   QDate m_monthToShow;

@@ -13,6 +13,7 @@
 
 #include "common/TaskRequest.h"
 #include "common/ZpCurrencyTable.h"
+#include "common/ZpNumberFormat.h"
 #include "pages/fromto/ZpEntryFieldFilter.h"
 #include "pages/fromto/ZpFitText.h"
 #include "pages/fromto/ZpListPopupStyle.h"
@@ -20,8 +21,21 @@
 #include "ui/ZpHost.h"
 
 namespace {
-// Below this size one line gives way to two.
-const int kOneLineSmallest = 9;
+// The smallest size of a result that reads; below it a shorter form is tried.
+const int kSmallestReadable = 9;
+// The fewest significant digits a converted amount is shortened to.
+const int kFewestDigits = 5;
+
+// The result on two lines, the converted amount (which begins the second) in at most
+// `digits` significant digits.
+QStringList twoLines(const QString& line, qsizetype equals, int digits) {
+  QString second = line.mid(equals + 3);
+  const qsizetype space = second.indexOf(QLatin1Char(' '));
+  bool ok = false;
+  const double amount = ZpNumberFormat::readGeneral(second.left(space), &ok);
+  if (ok && space > 0) second = ZpNumberFormat::general(amount, digits) + second.mid(space);
+  return {line.left(equals + 2), second};
+}
 }  // namespace
 
 CurrencyGroup::CurrencyGroup(ZpHost* form, QWidget* parent)
@@ -49,7 +63,8 @@ CurrencyGroup::CurrencyGroup(ZpHost* form, QWidget* parent)
   }
   zpCurrencyResult = new QLabel(this);
   zpCurrencyResult->setObjectName(QStringLiteral("zpCurrencyResult"));
-  zpCurrencyResult->setGeometry(358, 14, 180, 20);
+  // Two lines of a long result in a size that reads, the rate time below.
+  zpCurrencyResult->setGeometry(358, 11, 180, 24);
   zpCurrencyResult->setAlignment(Qt::AlignCenter);
   zpCurrencyResult->setTextFormat(Qt::PlainText);
   zpCurrencyResult->setFrameShape(QFrame::Box);
@@ -58,7 +73,7 @@ CurrencyGroup::CurrencyGroup(ZpHost* form, QWidget* parent)
   m_resultPixelSize = QFontInfo(zpCurrencyResult->font()).pixelSize();
   zpCurrencyResultDate = new QLabel(this);
   zpCurrencyResultDate->setObjectName(QStringLiteral("zpCurrencyResultDate"));
-  zpCurrencyResultDate->setGeometry(358, 35, 180, 12);
+  zpCurrencyResultDate->setGeometry(358, 36, 180, 12);
   zpCurrencyResultDate->setAlignment(Qt::AlignCenter);
   zpCurrencyResultDate->setTextFormat(Qt::PlainText);
   zpCurrencyResultDate->setFont(ZpForms::arial(9));
@@ -94,18 +109,23 @@ void CurrencyGroup::ShowCurrencyResult(const QString& line) {
   QFont font = zpCurrencyResult->font();
   font.setPixelSize(m_resultPixelSize);
   const QSize room = zpCurrencyResult->contentsRect().size() - QSize(2, 0);
+  // One line; else two, the converted amount on the second, in the largest size at which
+  // they fit with as many of its digits as fit.
   QStringList lines{line};
   QFont shown = ZpFitText::fitting(font, lines, room);
+  bool whole =
+      ZpFitText::fits(shown, lines, room) && QFontInfo(shown).pixelSize() >= kSmallestReadable;
   const qsizetype equals = line.indexOf(QLatin1String(" = "));
-  if ((!ZpFitText::fits(shown, lines, room) || QFontInfo(shown).pixelSize() < kOneLineSmallest) &&
-      equals > 0) {
-    lines = QStringList{line.left(equals + 2), line.mid(equals + 3)};
-    shown = ZpFitText::fitting(font, lines, room);
+  for (int size = m_resultPixelSize; !whole && equals > 0 && size >= kSmallestReadable; --size) {
+    shown.setPixelSize(size);
+    for (int digits = ZpNumberFormat::kMostDigits; !whole && digits >= kFewestDigits; --digits)
+      whole = ZpFitText::fits(shown, lines = twoLines(line, equals, digits), room);
   }
+  if (!whole) shown = ZpFitText::fitting(font, lines, room);
   zpCurrencyResult->setFont(shown);
   zpCurrencyResult->setText(lines.join(QLatin1Char('\n')));
   // A tool tip would cover the rate time below: only for a line that is still cut.
-  zpCurrencyResult->setToolTip(ZpFitText::fits(shown, lines, room) ? QString() : line);
+  zpCurrencyResult->setToolTip(whole ? QString() : line);
   zpCurrencyResult->show();
 }
 

@@ -19,8 +19,9 @@ class CurrencyGroup : public ZpGroupBox {
   // Hands the "GetCurrency" task to the wait dialog; a list without a selection starts none.
   void StartCurrencyConversion();
   // Shows a result line whole: in a smaller font when it is too wide for the result field,
-  // and on two lines (the converted amount on the second) when one would be too small to
-  // read. Only a line that does not fit even so gets the whole line as its tool tip.
+  // on two lines (the converted amount on the second) when one would be too small to read,
+  // and with fewer digits of the converted amount when two lines are still too wide. Only a
+  // line that does not fit even so gets the whole line as its tool tip.
   void ShowCurrencyResult(const QString& line);
 
   QLineEdit* zpInitialCurrencyValue;

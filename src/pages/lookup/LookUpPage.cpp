@@ -82,6 +82,7 @@ void LookUpPage::BuildControls() {
   });
   connect(zpResultsMemo, &ZpResultsMemo::wordDoubleClicked, this,
           &LookUpPage::zpResultsMemoDblClick);
+  zpResultsMemo->installEventFilter(this);
 
   // The focus move after a double-click gives way to any focus change made meanwhile.
   m_wordFocusTimer = new QTimer(this);
@@ -152,7 +153,7 @@ void LookUpPage::ShowTaskResult(const ZpTaskResult& result) {
   }
   ResultLines << result.lines;
   BuildResultsIndex();
-  zpResultsMemo->show();
+  zpResultsMemo->setUpdatesEnabled(true);
 }
 
 void LookUpPage::BuildResultsIndex() {
@@ -242,6 +243,14 @@ void LookUpPage::zpResultsMemoDblClick(const QString& selected) {
 }
 
 bool LookUpPage::eventFilter(QObject* obj, QEvent* e) {
+  // Keys typed while the word waits for the focus move are for the combo box: the focus
+  // moves at once and the key goes there, so that a double-click and Enter look it up.
+  if (obj == zpResultsMemo && e->type() == QEvent::KeyPress && m_wordFocusTimer->isActive()) {
+    m_wordFocusTimer->stop();
+    zpLookUpComboBox->setFocus();
+    QCoreApplication::sendEvent(zpLookUpComboBox, e);
+    return true;
+  }
   const bool inCombo = obj == zpLookUpComboBox || obj == zpLookUpComboBox->lineEdit();
   if (inCombo && e->type() == QEvent::FocusIn) {
     // Coming back to the field (its page shown, a word taken from the memo) selects the

@@ -4,10 +4,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "pages/mathmoney/CalculatorGroup.h"
 #include "pages/mathmoney/InvestmentsGroup.h"
 #include "pages/mathmoney/core/InvestmentListText.h"
+#include "pages/mathmoney/core/QuoteColumns.h"
 #include "ui/ZpHost.h"
 #include "ui/ZpTaskMemo.h"
 
@@ -18,16 +22,19 @@ void MathMoneyPage::BuildControls() {
   zpMiscellaneousMemo = new QPlainTextEdit(this);
   zpMiscellaneousMemo->setObjectName(QStringLiteral("zpMiscellaneousMemo"));
   zpMiscellaneousMemo->setReadOnly(true);
+  // No click on the memo or its scroll bar takes the focus: leaving the investment field
+  // resets the calculator, which would wipe the quotes the user is reading.
+  zpMiscellaneousMemo->setFocusPolicy(Qt::NoFocus);
   QFont fixed(QStringLiteral("Courier New"));
   fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPixelSize(12);
+  fixed.setPixelSize(kTapePixelSize);
   zpMiscellaneousMemo->setFont(fixed);
-  // Tab stops every eight characters, as in a standard memo, keep a quote line's fields close.
-  zpMiscellaneousMemo->setTabStopDistance(8 *
-                                          QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')));
   zpMiscellaneousMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // One row per quote, its fields in columns; the tape's lines are narrower than the memo.
-  zpMiscellaneousMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  zpMiscellaneousMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A quote too long even in the smallest font goes on below rather than past the edge.
+  zpMiscellaneousMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(zpMiscellaneousMemo, &QPlainTextEdit::textChanged, this, &MathMoneyPage::FitQuoteColumns);
+  zpMiscellaneousMemo->viewport()->installEventFilter(this);
   zpMiscellaneousMemo->setGeometry(145, 6, 255, 257);
 
   m_calculator = new CalculatorGroup(m_form, zpMiscellaneousMemo, this);
@@ -37,6 +44,40 @@ void MathMoneyPage::BuildControls() {
   connect(m_investments, &InvestmentsGroup::investmentEditLeft, this,
           &MathMoneyPage::ResetCalculator);
   m_investments->setGeometry(5, 0, 135, 263);
+}
+
+// Each quote on one row, its fields in columns as narrow as the quotes allow, in the largest
+// font (down to a size that still reads) in which the longest row fits the memo's width.
+void MathMoneyPage::FitQuoteColumns() {
+  QTextDocument* doc = zpMiscellaneousMemo->document();
+  QStringList quotes;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    if (b.text().contains(QLatin1Char('\t'))) quotes << b.text();
+  const QuoteColumns::Layout columns = QuoteColumns::of(quotes);
+  const qreal margin = doc->documentMargin();
+  const qreal room = zpMiscellaneousMemo->viewport()->width() - 2 * margin - 1;
+  QFont font = zpMiscellaneousMemo->font();
+  int size = kTapePixelSize;
+  font.setPixelSize(size);
+  while (size > kSmallestQuotePixelSize &&
+         QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) * columns.width > room)
+    font.setPixelSize(--size);
+  if (font != zpMiscellaneousMemo->font()) zpMiscellaneousMemo->setFont(font);
+  // Tab positions count from the document's edge, the margin before the text included.
+  const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+  QList<QTextOption::Tab> tabs;
+  for (const int start : columns.starts)
+    tabs << QTextOption::Tab(margin + start * advance, QTextOption::LeftTab);
+  QTextOption option = doc->defaultTextOption();
+  if (option.tabs() == tabs) return;
+  option.setTabs(tabs);
+  doc->setDefaultTextOption(option);
+}
+
+bool MathMoneyPage::eventFilter(QObject* obj, QEvent* e) {
+  if (zpMiscellaneousMemo && obj == zpMiscellaneousMemo->viewport() && e->type() == QEvent::Resize)
+    FitQuoteColumns();
+  return ZpPage::eventFilter(obj, e);
 }
 
 void MathMoneyPage::ResetCalculator() {

@@ -31,9 +31,14 @@ class MathMoneyPage : public ZpPage, public ZpTaskClient {
 
  protected:
   void BuildControls() override;
+  bool eventFilter(QObject* obj, QEvent* e) override;
   void ApplyKeptState() override;
 
  private:
+  static constexpr int kTapePixelSize = 12;
+  static constexpr int kSmallestQuotePixelSize = 9;
+  void FitQuoteColumns();
+
   CalculatorGroup* m_calculator = nullptr;
   InvestmentsGroup* m_investments = nullptr;
   // The saved list's items, until the page is built.

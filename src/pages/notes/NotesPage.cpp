@@ -135,7 +135,7 @@ void NotesPage::ReloadNotes() {
     LoadNoteTitles();
     return;
   }
-  if (editingNote()) {
+  if (editingNote() || m_asking) {
     m_reloadPending = true;
     return;
   }
@@ -159,8 +159,13 @@ void NotesPage::ReloadNotes() {
     if (at < 0 && row >= 0) at = qMin(row, zpNotesListBox->count() - 1);
     selectRow(at);
   }
-  zpNotesMemo->clear();
-  ShowSelectedNote();
+  // The note shown did not change: the reader's place in it stays.
+  QStringList lines;
+  if (!selected.isEmpty() && SelectedTitle() == selected) NotesFile->ReadLines(selected, lines);
+  if (lines.isEmpty() || lines != m_shownLines) {
+    zpNotesMemo->clear();
+    ShowSelectedNote();
+  }
   const bool any = zpNotesListBox->count() > 0 && !m_form->IsEditing();
   m_form->EnableButton(any, EditNoteButtonPanel);
   m_form->EnableButton(any, DeleteNoteButtonPanel);
@@ -216,6 +221,7 @@ void NotesPage::ShowSelectedNote() {
   // A record has at least one line: no lines read means no record.
   if (!title.isEmpty() && NotesFile) NotesFile->ReadLines(title, lines);
   if (!lines.isEmpty()) zpNotesMemo->setPlainText(lines.join(QLatin1Char('\n')));
+  m_shownLines = lines;
   zpNotesMemo->moveCursor(QTextCursor::Start);
   QCoreApplication::processEvents();
 }
@@ -283,11 +289,13 @@ void NotesPage::InsertNote() {
   else
     selectRow(zpNotesListBox->row(old.first()));
   zpNotesMemo->clear();
+  m_editBase.clear();
   m_form->StartEditing(NotesFile.get());
 }
 
 void NotesPage::EditNote() {
   if (m_form->IsEditing() || !NotesFile || SelectedTitle().isEmpty()) return;
+  m_editBase = m_shownLines;
   m_form->StartEditing(NotesFile.get());
 }
 
@@ -301,14 +309,17 @@ void NotesPage::SaveNote() {
       !m_form->ConfirmMessage(QStringLiteral(
           "A note with this title already exists.\r\n\r\nReplace it with the current note?")))
     return;
-  m_form->SetEditing(false);
-  m_form->EnableAllButtons(true);
-  if (!StoreNote(title, selected)) {
-    // The file refused the write: the text stays in the memo, in editing, to save again.
-    m_form->SetEditing(true);
+  // An edit that changed nothing writes nothing, so another copy's change of the note stays.
+  const bool unchanged = title == selected && selected != NoteTitleOrder::placeholder() &&
+                         zpNotesMemo->toPlainText() == m_editBase.join(QLatin1Char('\n'));
+  // Stored while still in editing, so that the list waits for the store's questions.
+  if (!unchanged && !StoreNote(title, selected)) {
+    // The text stays in the memo, in editing, to save again.
     SetNotesState();
     return;
   }
+  m_form->SetEditing(false);
+  m_form->EnableAllButtons(true);
   setMemoViewing();
   zpNotesListBox->setEnabled(true);
   zpNotesListBox->setFocus();
@@ -324,12 +335,32 @@ bool NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
   QStringList erase;
   if (!oldTitle.isEmpty() && oldTitle != NoteTitleOrder::placeholder()) erase << oldTitle;
   erase << newTitle;
+  const QStringList mine = MemoLines();
   try {
-    NotesFile->ReplaceRecords(erase, newTitle, MemoLines());
+    const bool checked = !oldTitle.isEmpty() && oldTitle != NoteTitleOrder::placeholder();
+    if (!checked) {
+      NotesFile->ReplaceRecords(erase, newTitle, mine);
+    } else if (!NotesFile->ReplaceRecordsIfUnchanged(oldTitle, m_editBase, erase, newTitle, mine)) {
+      // Changed or deleted elsewhere since the edit began: the user chooses, and the list is
+      // read again from what the choice left.
+      QStringList theirs;
+      NotesFile->ReadLines(oldTitle, theirs);
+      const ZpHost::ConflictChoice choice = m_form->AskConflict(
+          theirs.isEmpty()
+              ? QStringLiteral("This note was deleted\r\nelsewhere while you\r\nedited it.")
+              : QStringLiteral("This note was changed\r\nelsewhere while you\r\nedited it."));
+      if (choice == ZpHost::ConflictChoice::Cancel) return false;
+      m_reloadPending = true;
+      if (choice == ZpHost::ConflictChoice::TakeTheirs) return true;
+      NotesFile->ReplaceRecords(erase, newTitle, mine);
+      if (choice == ZpHost::ConflictChoice::KeepBoth && !theirs.isEmpty())
+        NotesFile->WriteLines(freeTitle(oldTitle + QStringLiteral(" (changed elsewhere)")), theirs);
+    }
   } catch (const TbfWriteError& e) {
     m_form->ShowErrorMessage(e.message());
     return false;
   }
+  m_shownLines = TbfFlatFile::AsRead(mine);
   const QSignalBlocker block(zpNotesListBox);
   if (QListWidgetItem* current = zpNotesListBox->currentItem(); current && current->isSelected())
     delete zpNotesListBox->takeItem(zpNotesListBox->row(current));
@@ -338,6 +369,13 @@ bool NotesPage::StoreNote(const QString& newTitle, const QString& oldTitle) {
       delete zpNotesListBox->takeItem(i);
   addTitle(newTitle);
   return true;
+}
+
+QString NotesPage::freeTitle(const QString& wanted) const {
+  QString title = wanted;
+  for (int n = 2; NotesFile->RecordExists(title); ++n)
+    title = wanted.chopped(1) + QStringLiteral(" %1)").arg(n);
+  return title;
 }
 
 void NotesPage::CancelNote() {
@@ -361,7 +399,12 @@ void NotesPage::DeleteNote() {
   if (m_form->IsEditing()) return;
   const QString title = SelectedTitle();
   if (title.isEmpty()) return;
-  if (m_form->ConfirmMessage(QStringLiteral("Are you sure you want\r\nto delete this note?"))) {
+  // The question is about this note: the list waits for the answer.
+  m_asking = true;
+  const bool yes =
+      m_form->ConfirmMessage(QStringLiteral("Are you sure you want\r\nto delete this note?"));
+  m_asking = false;
+  if (yes) {
     // The erase reads the file; the note shown next comes from what it left.
     const TbfFlatFile::ReadScope once;
     try {
@@ -373,13 +416,15 @@ void NotesPage::DeleteNote() {
     }
     {
       const QSignalBlocker block(zpNotesListBox);
-      delete zpNotesListBox->takeItem(zpNotesListBox->currentRow());
+      for (int i = zpNotesListBox->count() - 1; i >= 0; --i)
+        if (zpNotesListBox->item(i)->text() == title) delete zpNotesListBox->takeItem(i);
       selectRow(zpNotesListBox->count() - 1);
     }
     zpNotesMemo->clear();
     ShowSelectedNote();
   }
   SetNotesState();
+  if (m_reloadPending) ReloadNotes();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -31,7 +31,8 @@ class NotesPage : public ZpPage {
   void ReloadNotes();
   // Viewing or editing, as Editing says.
   void SetNotesState();
-  // False when the file refused the write (reported already).
+  // False when the file refused the write (reported already), or when the note was changed
+  // elsewhere meanwhile and the user chose to go on editing.
   bool StoreNote(const QString& newTitle, const QString& oldTitle);
 
   void InsertNote();
@@ -73,9 +74,13 @@ class NotesPage : public ZpPage {
   void selectRow(int row);
   void setMemoViewing();
   void setFrameColour(const QColor& c);
+  QString freeTitle(const QString& wanted) const;
 
   std::unique_ptr<TbfFlatFile> NotesFile;
   bool m_reloadPending = false;
+  bool m_asking = false;     // a question about the note shown is open: the list waits
+  QStringList m_shownLines;  // the record's lines as the memo shows them
+  QStringList m_editBase;    // ... and as they were when the edit began
   bool m_showOnCurrentRow = false;
   int m_currentRow = -1;  // as the selection model last told it
   // Before the page is built: whether the titles are to be read, the first selected and the

@@ -1,16 +1,15 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
+#include "common/ZpWholeFile.h"
 #include "platform/ZpPlatform.h"
 
 namespace {
@@ -19,17 +18,19 @@ QSettings* newKey() {
                        QStringLiteral("Zorvik Pad"));
 }
 
-// <temp>/zorvikpad-<uid>, made if missing; only a real folder (not a link) owned by this
-// user that nobody else may enter is used, otherwise "".
-QString privateTempFolder() {
-  const QByteArray path = QFile::encodeName(QDir::tempPath() +
-                                            QStringLiteral("/zorvikpad-%1").arg(getuid()));
-  if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return QString();
+// Only a real folder (not a link) owned by this user that nobody else may enter.
+bool isPrivateFolder(const QByteArray& path) {
   struct stat st;
-  if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
-      (st.st_mode & 077) != 0)
-    return QString();
-  return QFile::decodeName(path);
+  return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+         (st.st_mode & 077) == 0;
+}
+
+// <temp>/zorvikpad-<uid>, made if missing; "" when it is not a private folder.
+QString privateTempFolder() {
+  const QByteArray path =
+      QFile::encodeName(QDir::tempPath() + QStringLiteral("/zorvikpad-%1").arg(getuid()));
+  if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return QString();
+  return isPrivateFolder(path) ? QFile::decodeName(path) : QString();
 }
 
 QString autostartPath(const QString& name) {
@@ -56,43 +57,6 @@ QString quoteExecArgument(const QString& arg) {
 // A string value of the key file (TryExec=): only the backslash needs escaping on one line.
 QString escapeString(QString s) {
   return s.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-}
-
-// The text after "name=" on the last line that sets the value in the file's top level (its
-// [General] section), leading blanks dropped; null when no line sets it.
-QString rawIniValue(const QString& fileName, const QString& name) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) return QString();
-  QString value;
-  bool topLevel = true;
-  for (QString line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    const QString trimmed = line.trimmed();
-    if (trimmed.startsWith(QLatin1Char('['))) {
-      topLevel = trimmed == QLatin1String("[General]");
-      continue;
-    }
-    const int eq = line.indexOf(QLatin1Char('='));
-    if (!topLevel || eq < 0 || line.left(eq).trimmed() != name) continue;
-    int start = eq + 1;
-    while (start < line.size() &&
-           (line[start] == QLatin1Char(' ') || line[start] == QLatin1Char('\t')))
-      ++start;
-    value = line.mid(start);
-  }
-  return value;
-}
-
-// Commas outside quotes, as a user types them into the file, make the key file format read
-// a value as a list of strings, and write it back as one. The program keeps no lists: such
-// a value is taken as the text written, and is written back quoted, unchanged.
-void keepStringsWhole(QSettings& key) {
-  for (const QString& name : key.childKeys())
-    if (key.value(name).typeId() == QMetaType::QStringList) {
-      const QString raw = rawIniValue(key.fileName(), name);
-      key.setValue(name,
-                   raw.isNull() ? key.value(name).toStringList().join(QLatin1String(", ")) : raw);
-    }
 }
 
 QString oneLine(QString s) {
@@ -153,8 +117,7 @@ bool WriteSettingInPlace(const QString& name, int value) {
   }
   if (!written) {
     text.replace(found, foundEnd - found, line);
-    QSaveFile out(path);
-    written = out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+    written = ZpWholeFile::write(path, text);
   }
   // QSettings knows a file changed by its size and time: written within the clock tick of the
   // write before, it must still look changed to the keys of this process.
@@ -166,9 +129,7 @@ bool WriteSettingInPlace(const QString& name, int value) {
 
 std::unique_ptr<QSettings> openSettingsKey() {
   if (!settingsKeyExists()) return nullptr;
-  std::unique_ptr<QSettings> s(newKey());
-  keepStringsWhole(*s);
-  return s;
+  return std::unique_ptr<QSettings>(newKey());
 }
 
 std::unique_ptr<QSettings> createSettingsKey() {
@@ -178,7 +139,6 @@ std::unique_ptr<QSettings> createSettingsKey() {
     QFile f(s->fileName());
     if (f.open(QIODevice::WriteOnly)) f.close();
   }
-  keepStringsWhole(*s);
   return s;
 }
 
@@ -189,8 +149,6 @@ void SetStartWithWindows(const QString& name, const QString& programPath, bool a
     return;
   }
   QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return;
   const QString text = QStringLiteral(
                            "[Desktop Entry]\n"
                            "Type=Application\n"
@@ -201,8 +159,7 @@ void SetStartWithWindows(const QString& name, const QString& programPath, bool a
                            "X-GNOME-Autostart-enabled=true\n")
                            .arg(oneLine(name), quoteExecArgument(oneLine(programPath)),
                                 escapeString(oneLine(programPath)));
-  f.write(text.toUtf8());
-  f.commit();
+  ZpWholeFile::write(path, text.toUtf8());
 }
 
 bool StartWithWindowsEntryExists(const QString& name) {
@@ -221,15 +178,14 @@ QString InstanceServerName() {
           .toHex()
           .left(16);
   const QString socket = QStringLiteral("zorvikpad-") + QString::fromLatin1(hash);
+  // The session folder only as the desktop makes it, this user's own and closed to others:
+  // in one anybody can write, another user could listen at the name first, and every start
+  // would hand its "show" to that user's program and end.
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const QFileInfo runtimeDir(runtime);
-  if (!runtime.isEmpty() && runtimeDir.isAbsolute() && runtimeDir.isDir() &&
-      runtimeDir.isWritable())
+  if (QFileInfo(runtime).isAbsolute() && isPrivateFolder(QFile::encodeName(runtime)))
     return QDir(runtime).filePath(socket);
-  // No session folder: a folder of this user's own in the temporary folder. A socket put
-  // straight into the shared temporary folder under a name anyone can work out could be made
-  // first by another user, and every start would then hand its "show" to that user's program
-  // and end.
+  // No such session folder: a folder of this user's own in the temporary folder, not the
+  // shared temporary folder itself, for the same reason.
   const QString own = privateTempFolder();
   if (!own.isEmpty()) return QDir(own).filePath(socket);
   const QString config = QFileInfo(settingsLocation()).absolutePath();
