@@ -16,7 +16,11 @@ inline QString format(const QDate& date, const QString& pattern) {
   return format(QDateTime(date, QTime(0, 0)), pattern);
 }
 // Day key of a record: "mm/dd/yyyy".
-inline QString dateKey(const QDate& date) { return format(date, QStringLiteral("mm/dd/yyyy")); }
+inline QString dateKey(const QDate& date) {
+  return format(date, QStringLiteral("mm/dd/yyyy"));
+}
 // The day-change text: "m/dd/yyyy".
-inline QString dayText(const QDate& date) { return format(date, QStringLiteral("m/dd/yyyy")); }
+inline QString dayText(const QDate& date) {
+  return format(date, QStringLiteral("m/dd/yyyy"));
+}
 }  // namespace ZpDates

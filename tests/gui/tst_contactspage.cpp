@@ -55,12 +55,12 @@ void TestContactsPage::withoutFileElephantsStays() {
 void TestContactsPage::withFileContactsTakesTheSlot() {
   ZpTestEnv env;
   ZpTestFiles::writeAll(env.dataFile("zpContacts.csv"),
-            "Smith,Anna,,,,,5551112222\r\n"
-            "Doe,John,,,,,5551234567,0201234567,,,5559876543\r\n"
-            ",Cher,,,,,,,,,1234567\r\n"
-            "Nobody,Here,a,b,c,d,,,x,y\r\n"
-            "doe,john,,,,,,7654321\r\n"
-            "adams,Zoe,,,,,,0123456789\r\n");
+                        "Smith,Anna,,,,,5551112222\r\n"
+                        "Doe,John,,,,,5551234567,0201234567,,,5559876543\r\n"
+                        ",Cher,,,,,,,,,1234567\r\n"
+                        "Nobody,Here,a,b,c,d,,,x,y\r\n"
+                        "doe,john,,,,,,7654321\r\n"
+                        "adams,Zoe,,,,,,0123456789\r\n");
   TZPMainForm form(TZPMainForm::Options{{}, false});
   QVERIFY(form.ContactsLoaded);
   QCOMPARE(form.ElephantsItem->text(), QStringLiteral("Contacts"));

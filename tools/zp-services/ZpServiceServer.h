@@ -18,8 +18,8 @@ class ZpServiceServer : public QObject {
  public:
   struct Config {
     QString wsdlDir;
-    QString serviceNs;   // CurrencyConvertor and StockQuote; USZip without the final "/"
-    QString congressNs;  // CongressMembers
+    QString serviceNs;          // CurrencyConvertor and StockQuote; USZip without the final "/"
+    QString congressNs;         // CongressMembers
     bool currencyDown = false;  // CurrencyConvertor answers 503, as a service that is down
   };
   ZpServiceServer(const ZpServiceData& data, const Config& config, QObject* parent = nullptr);
