@@ -47,8 +47,7 @@ try_desktop() {
 
 try_desktop "no window manager"
 if command -v openbox >/dev/null; then
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
+  start_openbox
   sleep 1
   try_desktop "openbox"
 else
