@@ -43,10 +43,8 @@ ZpDataFolder::ZpDataFolder(const QString& dataDir, QObject* parent)
 void ZpDataFolder::attach(TbfFlatFile* store) {
   if (!store) return;
   store->setObserver(this);
-  Watched& w = m_files[store->fileName()];
-  QByteArray bytes;
-  readFile(store->fileName(), bytes);
-  w.digest = digestOf(bytes);
+  // Only looked at: a large file's digest waits for its first change.
+  m_files[store->fileName()].stamp = ZpFileStamp::of(store->fileName());
   watch();
 }
 
@@ -63,9 +61,12 @@ void ZpDataFolder::look() {
   watch();
   QStringList changed;
   for (auto it = m_files.begin(); it != m_files.end(); ++it) {
+    const ZpFileStamp stamp = ZpFileStamp::of(it.key());
+    if (!it->foreign && it->stamp.sameFile(stamp) && it->stamp.settled()) continue;
     QByteArray bytes;
     // A file that cannot be read now (a sync tool holding it) is looked at when it changes.
     if (!readFile(it.key(), bytes)) continue;
+    it->stamp = stamp;
     const QByteArray digest = digestOf(bytes);
     if (digest == it->digest && !it->foreign) continue;
     it->digest = digest;
@@ -80,7 +81,7 @@ void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& curre
   if (it == m_files.end()) return;
   // The change re-read the file: what another hand wrote since it was last seen is kept in
   // it, and the pages still have to be told of it.
-  if (digestOf(current) != it->digest) {
+  if (!seenAsIs(*it, fileName, current)) {
     it->foreign = true;
     m_settle.start();
   }
@@ -101,7 +102,20 @@ void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& curre
 
 void ZpDataFolder::afterChange(const QString& fileName, const QByteArray& written) {
   auto it = m_files.find(fileName);
-  if (it != m_files.end()) it->digest = digestOf(written);
+  if (it == m_files.end()) return;
+  it->digest = digestOf(written);
+  it->stamp = ZpFileStamp::of(fileName);
+}
+
+bool ZpDataFolder::seenAsIs(Watched& w, const QString& fileName, const QByteArray& current) {
+  const QByteArray digest = digestOf(current);
+  // Not read since start-up: its stamp tells, when it can.
+  if (w.digest.isEmpty()) {
+    const ZpFileStamp stamp = ZpFileStamp::of(fileName);
+    if (!w.stamp.sameFile(stamp) || !w.stamp.settled()) return false;
+    w.digest = digest;
+  }
+  return digest == w.digest;
 }
 
 void ZpDataFolder::restore(TbfFlatFile* store, const ZpBackupCopy& copy) {

@@ -7,6 +7,7 @@
 
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpBackups.h"
+#include "storage/ZpFileStamp.h"
 
 // The data directory as the record files share it with other processes: it keeps each
 // file's daily copy, made before the first change of a day, and tells when a file was
@@ -47,10 +48,13 @@ class ZpDataFolder : public QObject, public TbfChangeObserver {
   void look();
 
   struct Watched {
-    QByteArray digest;  // of the bytes last seen or written by this program
+    ZpFileStamp stamp;  // of the file as last looked at
+    QByteArray digest;  // of the bytes last seen or written by this program; empty: not read
     QDate copyTried;    // the day of the last daily copy tried
     bool foreign = false;
   };
+  // Whether the bytes a change read are those this program last saw of the file.
+  static bool seenAsIs(Watched& w, const QString& fileName, const QByteArray& current);
   ZpBackups m_backups;
   int m_backupDays;
   QHash<QString, Watched> m_files;
