@@ -1,6 +1,8 @@
 #pragma once
 #include <QStringList>
+#include <QThread>
 #include <QVector>
+#include <memory>
 
 #include "shell/ZpPage.h"
 
@@ -11,6 +13,7 @@ class ContactsPage : public ZpPage {
   Q_OBJECT
  public:
   ContactsPage(ZpHost* form, QWidget* parent);
+  ~ContactsPage() override;
 
   // Reads the file into ContactList and the list, once the page is built.
   void LoadContacts(const QString& filePath);
@@ -18,6 +21,10 @@ class ContactsPage : public ZpPage {
   void OpenPage();
   // Shows the numbers of the selected contact.
   void zpContactsListBoxClick();
+  // A long file is being read: the list fills when it is done.
+  bool IsLoading() const;
+  // From this size on a file is read on a thread of its own.
+  static constexpr qint64 kBackgroundBytes = 1'000'000;
 
   // "display name=numbers text", sorted without regard to letter case.
   QStringList ContactList;
@@ -31,6 +38,14 @@ class ContactsPage : public ZpPage {
   void ApplyKeptState() override;
 
  private:
+  struct Loaded {
+    QStringList entries, names;
+    QVector<qsizetype> firstOfName;
+  };
+  static Loaded load(const QString& path);
+  void showLoaded(Loaded loaded);
+
   QString m_keptPath;
+  std::unique_ptr<QThread> m_loader;
   QVector<qsizetype> m_firstOfName;  // per row: the row of the first entry of its name
 };

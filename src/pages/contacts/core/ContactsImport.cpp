@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <vector>
 
 #include "common/ZpCaselessOrder.h"
 #include "common/ZpText.h"
@@ -97,21 +98,35 @@ QString ContactsImport::entryOf(QStringView line) {
 }
 
 QStringList ContactsImport::entriesOf(QStringView text) {
-  QStringList entries;
   const qsizetype n = text.size();
-  qsizetype start = 0;
-  while (start < n) {
-    qsizetype end = start;
-    while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
-    if (end > start) {
-      const QString entry = entryOf(text.mid(start, end - start));
-      if (!entry.isEmpty()) entries << entry;
+  // A long file is read in parts, each from the first line that begins in it.
+  auto lineStart = [&](qsizetype at) {
+    while (at > 0 && at < n && text[at - 1] != QLatin1Char('\r') &&
+           text[at - 1] != QLatin1Char('\n'))
+      ++at;
+    return qMin(at, n);
+  };
+  const qsizetype lines = qMax<qsizetype>(1, n / 40);  // about as many as the text holds
+  std::vector<QStringList> parts(size_t(ZpCaselessOrder::parts(lines)));
+  ZpCaselessOrder::inParts(lines, [&](int part, qsizetype from, qsizetype to) {
+    QStringList& entries = parts[size_t(part)];
+    qsizetype start = lineStart(from * n / lines);
+    const qsizetype stop = lineStart(to * n / lines);
+    while (start < stop) {
+      qsizetype end = start;
+      while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
+      if (end > start) {
+        const QString entry = entryOf(text.mid(start, end - start));
+        if (!entry.isEmpty()) entries << entry;
+      }
+      if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n &&
+          text[end + 1] == QLatin1Char('\n'))
+        ++end;
+      start = end + 1;
     }
-    if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n &&
-        text[end + 1] == QLatin1Char('\n'))
-      ++end;
-    start = end + 1;
-  }
+  });
+  QStringList entries;
+  for (QStringList& p : parts) entries += std::move(p);
   sortEntries(entries);
   return entries;
 }
