@@ -9,6 +9,8 @@
 #
 #   bash bench/dict.sh [BUILD_DIR] [WORD] [RUNS]     (default: $ZP_BUILD_DIR or build/, run, 20)
 #
+# The gcide server listens on $ZP_BENCH_DICT_PORT, or on a free port; the run command's on
+# its own (2628 or a free one).
 # Medians of RUNS runs. Use a Release build for figures worth comparing (cmake -S . -B
 # build-release -DCMAKE_BUILD_TYPE=Release; scripts/build.sh makes RelWithDebInfo).
 set -euo pipefail
@@ -54,14 +56,25 @@ global {
 access { allow 127.0.0.1 }
 database gcide { data "$share/gcide.dict.dz" index "$share/gcide.index" }
 CONF
-gcide_port=""
-for p in $(seq 26400 26499); do
-  if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then gcide_port=$p; break; fi
+# $ZP_BENCH_DICT_PORT, or a port the system has just given out as free (another one if dictd
+# loses it to someone else meanwhile).
+free_port() {
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+for _ in 1 2 3; do
+  gcide_port="${ZP_BENCH_DICT_PORT:-$(free_port)}"
+  dictd -c "$work/dictd.conf" -d nodetach --listen-to 127.0.0.1 -p "$gcide_port" --locale C.UTF-8 \
+    >"$work/dictd.log" 2>&1 &
+  pid=$!
+  pids+=($pid)
+  # A greeting from a server that took the port first leaves ours ended.
+  if wait_for_greeting "$gcide_port" 2>/dev/null && sleep 0.2 && kill -0 "$pid" 2>/dev/null; then
+    break
+  fi
+  kill "$pid" 2>/dev/null || true
+  [ -z "${ZP_BENCH_DICT_PORT:-}" ] || { echo "dictd could not listen on $gcide_port" >&2; exit 1; }
 done
-dictd -c "$work/dictd.conf" -d nodetach --listen-to 127.0.0.1 -p "$gcide_port" --locale C.UTF-8 \
-  >"$work/dictd.log" 2>&1 &
-pids+=($!)
-wait_for_greeting "$gcide_port"
+kill -0 "$pid" 2>/dev/null || { echo "dictd did not start" >&2; exit 1; }
 
 # dictd with the run command's databases, started by its own hook
 ZP_ROOT="$root" ZP_RUN_DIR="$work/run" ZP_PIDS=() ZP_SETUP_ARGS=()

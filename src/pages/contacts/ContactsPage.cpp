@@ -4,7 +4,9 @@
 #include <QListWidget>
 #include <QThread>
 
+#include "common/ZpIdleMark.h"
 #include "pages/contacts/core/ContactsImport.h"
+#include "platform/ZpPlatform.h"
 #include "shell/ZpFormHelpers.h"
 #include "shell/ZpHost.h"
 #include "shell/ZpListBoxMouse.h"
@@ -64,11 +66,13 @@ void ContactsPage::ApplyKeptState() {
   }
   if (m_loader) m_loader->wait();
   auto result = std::make_shared<Loaded>();
+  m_busy = std::make_unique<ZpIdleMark::Busy>();
   m_loader.reset(QThread::create([path, result] { *result = load(path); }));
   connect(m_loader.get(), &QThread::finished, this, [this, result] {
     m_loader.release()->deleteLater();  // its signal is still being sent
     showLoaded(std::move(*result));
     if (isVisible()) OpenPage();
+    m_busy.reset();
   });
   m_loader->start();
 }
@@ -76,6 +80,7 @@ void ContactsPage::ApplyKeptState() {
 ContactsPage::Loaded ContactsPage::load(const QString& path) {
   Loaded out;
   out.entries = ContactsImport::readFile(path);
+  ZpPlatform::ReturnFreedMemory();  // the sort's keys, before the names come
   out.names.reserve(out.entries.size());
   for (const QString& entry : out.entries) out.names << ContactsImport::nameOf(entry);
   out.firstOfName = ContactsImport::firstOfEqualNames(out.names);

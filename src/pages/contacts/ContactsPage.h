@@ -4,6 +4,7 @@
 #include <QVector>
 #include <memory>
 
+#include "common/ZpIdleMark.h"
 #include "shell/ZpPage.h"
 
 class QListWidget;
@@ -47,5 +48,6 @@ class ContactsPage : public ZpPage {
 
   QString m_keptPath;
   std::unique_ptr<QThread> m_loader;
-  QVector<qsizetype> m_firstOfName;  // per row: the row of the first entry of its name
+  std::unique_ptr<ZpIdleMark::Busy> m_busy;  // the start-up benchmark waits for the list
+  QVector<qsizetype> m_firstOfName;          // per row: the row of the first entry of its name
 };

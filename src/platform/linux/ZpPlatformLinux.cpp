@@ -1,3 +1,7 @@
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -5,10 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "platform/ZpPlatform.h"
@@ -22,8 +22,8 @@ QSettings* newKey() {
 // <temp>/zorvikpad-<uid>, made if missing; only a real folder (not a link) owned by this
 // user that nobody else may enter is used, otherwise "".
 QString privateTempFolder() {
-  const QByteArray path = QFile::encodeName(QDir::tempPath() +
-                                            QStringLiteral("/zorvikpad-%1").arg(getuid()));
+  const QByteArray path =
+      QFile::encodeName(QDir::tempPath() + QStringLiteral("/zorvikpad-%1").arg(getuid()));
   if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return QString();
   struct stat st;
   if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
@@ -235,6 +235,13 @@ QString InstanceServerName() {
   const QString config = QFileInfo(settingsLocation()).absolutePath();
   if (QDir().mkpath(config)) return QDir(config).filePath(socket);
   return QStringLiteral("zorvikpad-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash));
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  // Each thread's arena keeps what it freed; the list's next allocations come elsewhere.
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace ZpPlatform

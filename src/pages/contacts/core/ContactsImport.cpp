@@ -97,7 +97,9 @@ QString ContactsImport::entryOf(QStringView line) {
   return name + QLatin1Char('=') + numbers.join(kComma);
 }
 
-QStringList ContactsImport::entriesOf(QStringView text) {
+namespace {
+// The entries of a text's lines, in file order.
+QStringList unsortedEntries(QStringView text) {
   const qsizetype n = text.size();
   // A long file is read in parts, each from the first line that begins in it.
   auto lineStart = [&](qsizetype at) {
@@ -116,7 +118,7 @@ QStringList ContactsImport::entriesOf(QStringView text) {
       qsizetype end = start;
       while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
       if (end > start) {
-        const QString entry = entryOf(text.mid(start, end - start));
+        const QString entry = ContactsImport::entryOf(text.mid(start, end - start));
         if (!entry.isEmpty()) entries << entry;
       }
       if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n &&
@@ -127,6 +129,12 @@ QStringList ContactsImport::entriesOf(QStringView text) {
   });
   QStringList entries;
   for (QStringList& p : parts) entries += std::move(p);
+  return entries;
+}
+}  // namespace
+
+QStringList ContactsImport::entriesOf(QStringView text) {
+  QStringList entries = unsortedEntries(text);
   sortEntries(entries);
   return entries;
 }
@@ -134,8 +142,13 @@ QStringList ContactsImport::entriesOf(QStringView text) {
 QStringList ContactsImport::readFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QString text = ZpText::decodeFile(file.readAll());
-  return entriesOf(text);
+  QStringList entries;
+  {
+    const QString text = ZpText::decodeFile(file.readAll());
+    entries = unsortedEntries(text);
+  }  // the text goes before the sort's keys come
+  sortEntries(entries);
+  return entries;
 }
 
 void ContactsImport::sortEntries(QStringList& entries) {
@@ -162,13 +175,16 @@ QString ContactsImport::nameOf(const QString& entry) {
 
 QVector<qsizetype> ContactsImport::firstOfEqualNames(const QStringList& names) {
   QVector<qsizetype> first(names.size());
-  QHash<QString, qsizetype> seen;
+  // By the hash of the case-folded name, so that a long list keeps no folded copy of its names.
+  QMultiHash<size_t, qsizetype> seen;
   seen.reserve(names.size());
   for (qsizetype i = 0; i < names.size(); ++i) {
     const QString folded = names[i].toCaseFolded();
-    auto it = seen.constFind(folded);
-    if (it == seen.constEnd()) it = seen.insert(folded, i);
-    first[i] = it.value();
+    const size_t h = qHash(folded);
+    first[i] = i;
+    for (auto it = seen.constFind(h); it != seen.cend() && it.key() == h; ++it)
+      if (names[*it].toCaseFolded() == folded) first[i] = *it;
+    if (first[i] == i) seen.insert(h, i);
   }
   return first;
 }
