@@ -43,8 +43,12 @@ ZpDataFolder::ZpDataFolder(const QString& dataDir, QObject* parent)
 void ZpDataFolder::attach(TbfFlatFile* store) {
   if (!store) return;
   store->setObserver(this);
-  // Only looked at: a large file's digest waits for its first change.
-  m_files[store->fileName()].stamp = ZpFileStamp::of(store->fileName());
+  // Only looked at, so that start-up reads no large file: the digest waits for a change. A
+  // file changed a moment ago has a stamp that cannot tell of a change in the same tick.
+  Watched& w = m_files[store->fileName()];
+  w.stamp = ZpFileStamp::of(store->fileName());
+  QByteArray bytes;
+  if (!w.stamp.settled() && readFile(store->fileName(), bytes)) w.digest = digestOf(bytes);
   watch();
 }
 
@@ -109,10 +113,9 @@ void ZpDataFolder::afterChange(const QString& fileName, const QByteArray& writte
 
 bool ZpDataFolder::seenAsIs(Watched& w, const QString& fileName, const QByteArray& current) {
   const QByteArray digest = digestOf(current);
-  // Not read since start-up: its stamp tells, when it can.
+  // Not read since start-up: its stamp, settled then, tells.
   if (w.digest.isEmpty()) {
-    const ZpFileStamp stamp = ZpFileStamp::of(fileName);
-    if (!w.stamp.sameFile(stamp) || !w.stamp.settled()) return false;
+    if (!w.stamp.sameFile(ZpFileStamp::of(fileName))) return false;
     w.digest = digest;
   }
   return digest == w.digest;

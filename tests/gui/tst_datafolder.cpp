@@ -173,12 +173,12 @@ void TestDataFolder::changesOfTheSameSizeAreSeen() {
   const QString path = m_env->dataFile(QStringLiteral("NOTES.FXF"));
   replaceByAnotherProcess(QStringLiteral("NOTES.FXF"),
                           "[Apple]\r\n00=RED\r\n01=round\r\n[Pear]\r\n00=green\r\n");
-  // The reminders, written just before start-up, may be told of too.
   auto notesChanges = [&] {
     return std::count_if(changed.cbegin(), changed.cend(),
                          [&](const QList<QVariant>& args) { return args.value(0) == path; });
   };
   QTRY_COMPARE_WITH_TIMEOUT(notesChanges(), 1, 5000);
+  QCOMPARE(changed.count(), 1);  // the reminders, untouched, are no news
   m_form->NotesItemClick();
   QCOMPARE(m_form->notesPage()->zpNotesMemo->toPlainText(), QStringLiteral("RED\nround"));
 
