@@ -81,8 +81,7 @@ ContactsPage::Loaded ContactsPage::load(const QString& path) {
   Loaded out;
   out.entries = ContactsImport::readFile(path);
   ZpPlatform::ReturnFreedMemory();  // the sort's keys, before the names come
-  out.names.reserve(out.entries.size());
-  for (const QString& entry : out.entries) out.names << ContactsImport::nameOf(entry);
+  out.names = ContactsImport::namesOf(out.entries);
   out.firstOfName = ContactsImport::firstOfEqualNames(out.names);
   return out;
 }

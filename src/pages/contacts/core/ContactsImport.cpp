@@ -173,17 +173,31 @@ QString ContactsImport::nameOf(const QString& entry) {
   return eq < 0 ? entry : entry.left(eq);
 }
 
+QStringList ContactsImport::namesOf(const QStringList& entries) {
+  QStringList names(entries.size());
+  QString* out = names.data();
+  ZpCaselessOrder::inParts(entries.size(), [&](int, qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) out[i] = nameOf(entries[i]);
+  });
+  return names;
+}
+
 QVector<qsizetype> ContactsImport::firstOfEqualNames(const QStringList& names) {
-  QVector<qsizetype> first(names.size());
-  // By the hash of the case-folded name, so that a long list keeps no folded copy of its names.
+  const qsizetype n = names.size();
+  // By the hash of the case-folded name, so that a long list keeps no folded copy of its
+  // names; the hashes are taken in parts.
+  std::vector<size_t> hashes(static_cast<size_t>(n));
+  ZpCaselessOrder::inParts(n, [&](int, qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) hashes[size_t(i)] = qHash(names[i].toCaseFolded());
+  });
+  QVector<qsizetype> first(n);
   QMultiHash<size_t, qsizetype> seen;
-  seen.reserve(names.size());
-  for (qsizetype i = 0; i < names.size(); ++i) {
-    const QString folded = names[i].toCaseFolded();
-    const size_t h = qHash(folded);
+  seen.reserve(n);
+  for (qsizetype i = 0; i < n; ++i) {
+    const size_t h = hashes[size_t(i)];
     first[i] = i;
     for (auto it = seen.constFind(h); it != seen.cend() && it.key() == h; ++it)
-      if (names[*it].toCaseFolded() == folded) first[i] = *it;
+      if (names[*it].toCaseFolded() == names[i].toCaseFolded()) first[i] = *it;
     if (first[i] == i) seen.insert(h, i);
   }
   return first;
