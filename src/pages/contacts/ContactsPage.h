@@ -1,7 +1,10 @@
 #pragma once
 #include <QStringList>
+#include <QThread>
 #include <QVector>
+#include <memory>
 
+#include "common/ZpIdleMark.h"
 #include "shell/ZpPage.h"
 
 class QListWidget;
@@ -11,6 +14,7 @@ class ContactsPage : public ZpPage {
   Q_OBJECT
  public:
   ContactsPage(ZpHost* form, QWidget* parent);
+  ~ContactsPage() override;
 
   // Reads the file into ContactList and the list, once the page is built.
   void LoadContacts(const QString& filePath);
@@ -18,6 +22,10 @@ class ContactsPage : public ZpPage {
   void OpenPage();
   // Shows the numbers of the selected contact.
   void zpContactsListBoxClick();
+  // A long file is being read: the list fills when it is done.
+  bool IsLoading() const;
+  // From this size on a file is read on a thread of its own.
+  static constexpr qint64 kBackgroundBytes = 1'000'000;
 
   // "display name=numbers text", sorted without regard to letter case.
   QStringList ContactList;
@@ -31,6 +39,15 @@ class ContactsPage : public ZpPage {
   void ApplyKeptState() override;
 
  private:
+  struct Loaded {
+    QStringList entries, names;
+    QVector<qsizetype> firstOfName;
+  };
+  static Loaded load(const QString& path);
+  void showLoaded(Loaded loaded);
+
   QString m_keptPath;
-  QVector<qsizetype> m_firstOfName;  // per row: the row of the first entry of its name
+  std::unique_ptr<QThread> m_loader;
+  std::unique_ptr<ZpIdleMark::Busy> m_busy;  // the start-up benchmark waits for the list
+  QVector<qsizetype> m_firstOfName;          // per row: the row of the first entry of its name
 };
