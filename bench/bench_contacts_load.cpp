@@ -1,5 +1,6 @@
-// Loading zpContacts.csv at 5,000, 50,000 and 500,000 lines: the whole load as start-up runs
-// it (file read, decoding, fields, sort, the name list filled), beside its parts and two
+// Loading zpContacts.csv at 5,000, 50,000 and 500,000 lines: the whole load as the page's
+// first show runs it (file read, decoding, fields, sort, on a thread of its own from 1 MB on;
+// the name list filled), beside its parts and two
 // references: reading and decoding the file alone, and a list filled with as many names.
 // A time per line that stays level across the 10x steps is linear growth; "BigO" fits it.
 #include <benchmark/benchmark.h>
@@ -55,6 +56,8 @@ void BM_LoadContacts(benchmark::State& state) {
   ContactsPage* page = bench().form().contactsPage();
   for (auto _ : state) {
     page->LoadContacts(path);
+    // A long file is read on a thread of its own: until its list is filled.
+    while (page->IsLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     benchmark::DoNotOptimize(page->zpContactsListBox->count());
   }
   ZpBenchGrowth::perItem(state, "per_line");
@@ -94,6 +97,7 @@ void BM_SelectLastContact(benchmark::State& state) {
   const QString path = contactsFile(int(state.range(0)));
   ContactsPage* page = bench().form().contactsPage();
   page->LoadContacts(path);
+  while (page->IsLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const int last = page->zpContactsListBox->count() - 1;
   for (auto _ : state) {
     page->zpContactsListBox->setCurrentRow(0);

@@ -1,6 +1,6 @@
 // The Notes page with 500, 5,000 and 50,000 notes: its start-up (the titles listed and sorted,
 // the first note shown, from one reading of NOTES.FXF) and one step down the list (which
-// reads the file afresh, as every operation outside start-up does), beside two references:
+// reads nothing while the file stays as it was), beside two references:
 // reading and decoding the file alone, and a plain list filled with the titles sorted by a
 // plain comparison. A time per note that stays level across the 10x steps is linear growth.
 #include <benchmark/benchmark.h>
@@ -9,12 +9,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QThread>
 #include <algorithm>
 
 #include "ZpBenchGrowth.h"
 #include "common/ZpText.h"
 #include "pages/notes/NotesPage.h"
 #include "storage/TbfFlatFile.h"
+#include "storage/ZpFileStamp.h"
 
 namespace {
 
@@ -38,6 +40,10 @@ ZpBenchForm& bench(int notes) {
     QFile f(b->dataFile(QStringLiteral("NOTES.FXF")));
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
+    f.close();
+    // The steps are timed with the file as a user's is: older than a tick of its file
+    // system's clock, so that its stamp tells it unchanged.
+    QThread::msleep(ZpFileStamp::kGrainMs + 100);
   }
   return *b;
 }

@@ -9,8 +9,11 @@
 #
 #   bash bench/dict.sh [BUILD_DIR] [WORD] [RUNS]     (default: $ZP_BUILD_DIR or build/, run, 20)
 #
-# Medians of RUNS runs. Use a Release build for figures worth comparing (cmake -S . -B
-# build-release -DCMAKE_BUILD_TYPE=Release; scripts/build.sh makes RelWithDebInfo).
+# The gcide server listens on $ZP_BENCH_DICT_PORT, or on a free port; the run command's on
+# its own (2628 or a free one).
+# Medians of RUNS runs, with the least and greatest. Use a Release build for figures worth
+# comparing (cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release; scripts/build.sh makes
+# RelWithDebInfo).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-${ZP_BUILD_DIR:-$root/build}}" && pwd)"
@@ -54,14 +57,25 @@ global {
 access { allow 127.0.0.1 }
 database gcide { data "$share/gcide.dict.dz" index "$share/gcide.index" }
 CONF
-gcide_port=""
-for p in $(seq 26400 26499); do
-  if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then gcide_port=$p; break; fi
+# $ZP_BENCH_DICT_PORT, or a port the system has just given out as free (another one if dictd
+# loses it to someone else meanwhile).
+free_port() {
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+for _ in 1 2 3; do
+  gcide_port="${ZP_BENCH_DICT_PORT:-$(free_port)}"
+  dictd -c "$work/dictd.conf" -d nodetach --listen-to 127.0.0.1 -p "$gcide_port" --locale C.UTF-8 \
+    >"$work/dictd.log" 2>&1 &
+  pid=$!
+  pids+=($pid)
+  # A greeting from a server that took the port first leaves ours ended.
+  if wait_for_greeting "$gcide_port" 2>/dev/null && sleep 0.2 && kill -0 "$pid" 2>/dev/null; then
+    break
+  fi
+  kill "$pid" 2>/dev/null || true
+  [ -z "${ZP_BENCH_DICT_PORT:-}" ] || { echo "dictd could not listen on $gcide_port" >&2; exit 1; }
 done
-dictd -c "$work/dictd.conf" -d nodetach --listen-to 127.0.0.1 -p "$gcide_port" --locale C.UTF-8 \
-  >"$work/dictd.log" 2>&1 &
-pids+=($!)
-wait_for_greeting "$gcide_port"
+kill -0 "$pid" 2>/dev/null || { echo "dictd did not start" >&2; exit 1; }
 
 # dictd with the run command's databases, started by its own hook
 ZP_ROOT="$root" ZP_RUN_DIR="$work/run" ZP_PIDS=() ZP_SETUP_ARGS=()
@@ -87,6 +101,9 @@ for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
 display=":$(head -n1 "$work/displayfd")"
 
 median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.2f", m}'; }
+# The median with the series' least and greatest value: "m ms (min a, max b)".
+spread() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2
+  printf "%.2f ms (min %.2f, max %.2f)", m, a[1], a[NR]}'; }
 ms_of() { # wall time of one command in ms
   local t0 t1
   t0=$(date +%s%N)
@@ -103,35 +120,37 @@ series() { # label server
   "$build/bench/zp_bench_dict_define" "$server" "$word" 3 >/dev/null  # warm the caches
   dict -h "$host" -p "$port" -d '*' "$word" >/dev/null 2>&1 || true
   local task answer ours plain dictp bytes
-  task=$("$build/bench/zp_bench_dict_define" "$server" "$word" "$runs" | column 1 | median)
+  task=$("$build/bench/zp_bench_dict_define" "$server" "$word" "$runs" | column 1)
   answer=$("$build/bench/zp_bench_dict_define" "$server" "$word" 1 | cut -d' ' -f3-)
-  ours=$(for _ in $(seq 1 "$runs"); do ms_of "$build/bench/zp_bench_dict_define" "$server" "$word" 1; done | median)
-  plain=$(for _ in $(seq 1 "$runs"); do ms_of "$build/bench/zp_bench_dict_plain" "$server" "$word" 1; done | median)
-  dictp=$(for _ in $(seq 1 "$runs"); do ms_of dict -h "$host" -p "$port" -d '*' "$word"; done | median)
+  ours=$(for _ in $(seq 1 "$runs"); do ms_of "$build/bench/zp_bench_dict_define" "$server" "$word" 1; done)
+  plain=$(for _ in $(seq 1 "$runs"); do ms_of "$build/bench/zp_bench_dict_plain" "$server" "$word" 1; done)
+  dictp=$(for _ in $(seq 1 "$runs"); do ms_of dict -h "$host" -p "$port" -d '*' "$word"; done)
   bytes=$(dict -h "$host" -p "$port" -d '*' "$word" 2>/dev/null | wc -c)
   local plain_task
-  plain_task=$("$build/bench/zp_bench_dict_plain" "$server" "$word" "$runs" | column 1 | median)
+  plain_task=$("$build/bench/zp_bench_dict_plain" "$server" "$word" "$runs" | column 1)
+  m() { echo "$1" | median; }
+  s() { echo "$1" | spread; }
 
   echo "DEFINE * \"$word\" against dictd on $server, $label, median of $runs runs"
-  echo "  our client, the task alone:            $task ms  ($answer)"
-  echo "  plain buffered client, the task alone: $plain_task ms  (ours: $(ratio "$task" "$plain_task"))"
-  echo "  our client, whole process:             $ours ms"
-  echo "  plain buffered client, whole process:  $plain ms  (ours: $(ratio "$ours" "$plain"))"
-  echo "  Debian dict, whole process:            $dictp ms  (ours: $(ratio "$ours" "$dictp"); $bytes bytes of output)"
+  echo "  our client, the task alone:            $(s "$task")  ($answer)"
+  echo "  plain buffered client, the task alone: $(s "$plain_task")  (ours: $(ratio "$(m "$task")" "$(m "$plain_task")"))"
+  echo "  our client, whole process:             $(s "$ours")"
+  echo "  plain buffered client, whole process:  $(s "$plain")  (ours: $(ratio "$(m "$ours")" "$(m "$plain")"))"
+  echo "  Debian dict, whole process:            $(s "$dictp")  (ours: $(ratio "$(m "$ours")" "$(m "$dictp")"); $bytes bytes of output)"
 
   local platform out
   for platform in xcb offscreen; do
     out=$(DISPLAY="$display" QT_QPA_PLATFORM=$platform \
       "$build/bench/zp_bench_dict_lookup" "$server" "$word" "$runs" 2>/dev/null)
     local enter last display_ms paints full
-    enter=$(echo "$out" | column 1 | median)
-    last=$(echo "$out" | column 2 | median)
-    display_ms=$(echo "$out" | column 3 | median)
+    enter=$(echo "$out" | column 1 | spread)
+    last=$(echo "$out" | column 2 | spread)
+    display_ms=$(echo "$out" | column 3 | spread)
     paints=$(echo "$out" | column 4 | sort -n | uniq -c | awk '{printf "%s%s run(s) %s", (NR>1?", ":""), $1, $2}')
     full=$(echo "$out" | column 5 | sort -n | tail -1)
     if [ "$platform" = xcb ]; then where="under Xvfb (no window manager)"; else where="offscreen"; fi
-    echo "  LookUp page $where, Enter to the last paint: $enter ms"
-    echo "    Enter to the answer's last line: $last ms; display after it: $display_ms ms"
+    echo "  LookUp page $where, Enter to the last paint: $enter"
+    echo "    Enter to the answer's last line: $last; display after it: $display_ms"
     echo "    repaints of the window after the last line: $paints (at most $full of the whole window)"
   done
   echo "    $(echo "$out" | head -1 | cut -d' ' -f6-)"

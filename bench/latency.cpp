@@ -14,8 +14,9 @@
 //
 //   zp_bench_latency [RUNS]
 //
-// Prints, for each step, the median time from the key to the last paint, the plain window's,
-// their ratio, and the median number of repaints each took. With ZP_BENCH_PAINT_LOG set it
+// Prints, for each step, the median time from the key to the last paint [least-greatest], the
+// plain window's, their ratio, and the median number of repaints each took. With
+// ZP_BENCH_PAINT_LOG set it
 // also prints the repaints of each key of ours: when, what area, which widgets.
 #include <QCalendarWidget>
 #include <QDate>
@@ -235,7 +236,12 @@ int main(int argc, char** argv) {
   }
 
   QTextStream out(stdout);
-  auto ms = [](const Timing& t) { return QString::number(median(t.ms), 'f', 3) + " ms"; };
+  auto ms = [](const Timing& t) {
+    if (t.ms.isEmpty()) return QStringLiteral("-");
+    const auto [least, most] = std::minmax_element(t.ms.cbegin(), t.ms.cend());
+    return QString::number(median(t.ms), 'f', 3) + " ms [" + QString::number(*least, 'f', 3) + "-" +
+           QString::number(*most, 'f', 3) + "]";
+  };
   out << "key to last paint, median of " << runs * 2 << " keys each ("
       << QGuiApplication::platformName() << ")\n";
   out << "  " << QString::fromLatin1(floor.name).leftJustified(36) << ms(floor.stock) << "\n";

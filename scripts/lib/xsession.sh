@@ -1,7 +1,7 @@
 # Sourced by the scripts that run the real program (tests, benchmarks): a work folder removed at the end,
 # processes started into $pids and ended at the end (last first), fail (after the test's own
 # `report`, when it has one; with the run's $mode when set), until_ok, start_display, an X
-# server of the script's own, and start_tray_host.
+# server of the script's own, start_tray_host and start_openbox.
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -45,4 +45,13 @@ start_tray_host() {
     >"$work/trayer.log" 2>&1 &
   pids+=($!)
   until_ok 300 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
+}
+# Starts openbox as the window manager, with a home folder of its own: it neither reads the
+# user's openbox settings (key bindings the tests rely on) nor writes into the user's cache.
+start_openbox() {
+  local home="$work/openbox-home"
+  mkdir -p "$home"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    XDG_DATA_HOME="$home/.local/share" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
 }

@@ -59,4 +59,8 @@ void SetTrayHostForTests(bool present);
 // The name of the local socket through which a second start reaches the running copy: one
 // per resolved settings file, under $XDG_RUNTIME_DIR where that is set.
 QString InstanceServerName();
+
+// Gives the memory freed by the program back to the system where its allocator keeps it (the
+// parts a long list was sorted in by several threads); nothing where it needs no telling.
+void ReturnFreedMemory();
 }  // namespace ZpPlatform

@@ -19,6 +19,7 @@
 #include "common/ZpFileNames.h"
 #include "common/ZpText.h"
 #include "common/ZpWholeFile.h"
+#include "storage/ZpFileStamp.h"
 
 TbfWriteError::TbfWriteError(const QString& fileName)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(fileName).toStdString()) {}
@@ -258,31 +259,6 @@ enum class Read { Missing, Ok, Refused };
 int g_readCount = 0;
 int g_scopeDepth = 0;
 
-// What a reading was read from: a file changed on disk since (by another program) is read
-// again, also within one action.
-struct Stamp {
-  qint64 size = -1;
-  qint64 modified = 0;
-  bool operator==(const Stamp& o) const { return size == o.size && modified == o.modified; }
-};
-
-Stamp stampOf(const QString& fileName) {
-  const QFileInfo info(fileName);
-  if (!info.exists()) return {};
-  return {info.size(), info.lastModified().toMSecsSinceEpoch()};
-}
-
-struct Reading {
-  std::shared_ptr<const Profile> profile;
-  Stamp stamp;
-};
-
-// The readings of the action under way (a ReadScope), by file name.
-std::map<QString, Reading>& readings() {
-  static std::map<QString, Reading> r;
-  return r;
-}
-
 Read readBytes(const QString& fileName, QByteArray& bytes) {
   QFile f(fileName);
   // Read whole in one go: the device's own buffer would only copy it once more.
@@ -293,46 +269,118 @@ Read readBytes(const QString& fileName, QByteArray& bytes) {
   return Read::Ok;
 }
 
-Read readText(const QString& fileName, QString& text) {
-  QByteArray bytes;
-  const Read r = readBytes(fileName, bytes);
-  if (r == Read::Ok) text = decode(bytes);
+// A file's bytes with where its sections lie, so that a read of one record decodes only that
+// record, and the names come without a pass over the file. Only header lines are decoded to
+// find them: in both encodings of the file a "[", "=", ";", a blank or a line end is the
+// byte it looks like.
+class Index {
+ public:
+  struct Part {
+    QString name;
+    qsizetype from = 0, to = 0;  // bytes: from its header to the next one or the end
+  };
+  explicit Index(QByteArray bytes) : m_bytes(std::move(bytes)) {
+    m_utf8 = m_bytes.startsWith("\xEF\xBB\xBF");
+    bool keys = false;  // the last section found holds a key line
+    auto close = [&](qsizetype at) {
+      if (m_parts.isEmpty()) return;
+      Part& last = m_parts.last();
+      last.to = at;
+      const QString folded = last.name.toCaseFolded();
+      // Only the first section of a name counts, as for every other read.
+      if (m_first.contains(folded)) return;
+      m_first.insert(folded, int(m_parts.size()) - 1);
+      if (keys && !last.name.isEmpty()) m_names.append(last.name);
+    };
+    for (qsizetype from = m_utf8 ? 3 : 0; from < m_bytes.size();) {
+      qsizetype nl = m_bytes.indexOf('\n', from);
+      if (nl < 0) nl = m_bytes.size();
+      qsizetype b = from;
+      while (b < nl && (m_bytes[b] == ' ' || m_bytes[b] == '\t' || m_bytes[b] == '\r')) ++b;
+      // Past a section's first key line only the next header matters.
+      if (b < nl && (m_bytes[b] == '[' || (!keys && !m_parts.isEmpty()))) {
+        const QString line = text(from, nl);
+        const Line c = classify(line);
+        if (c.kind == Kind::Section) {
+          close(from);
+          m_parts.append({c.name.toString(), from, m_bytes.size()});
+          keys = false;
+        } else if (c.kind == Kind::Key) {
+          keys = true;
+        }
+      }
+      from = nl + 1;
+    }
+    close(m_bytes.size());
+  }
+  const QByteArray& bytes() const { return m_bytes; }
+  // The names of the records, in file order.
+  const QStringList& names() const { return m_names; }
+  // The text of the first section named `record`, empty when there is none.
+  QString recordText(const QString& record) const {
+    const auto it = m_first.constFind(trimBlanks(record).toString().toCaseFolded());
+    if (it == m_first.constEnd()) return QString();
+    const Part& part = m_parts[*it];
+    return text(part.from, part.to);
+  }
+
+ private:
+  QString text(qsizetype from, qsizetype to) const {
+    const QByteArray part = m_bytes.mid(from, to - from);
+    return m_utf8 ? QString::fromUtf8(part) : decode(part);
+  }
+  QByteArray m_bytes;
+  bool m_utf8 = false;
+  QVector<Part> m_parts;
+  QHash<QString, int> m_first;  // case-folded name -> its first section
+  QStringList m_names;
+};
+
+// The last reading of each record file, kept while the file stays as it was. A reading is
+// trusted by the file's stamp once that is settled; before, a read checks the bytes, except
+// within the action (ReadScope) that made or checked the reading.
+struct Reading {
+  std::shared_ptr<const Index> index;
+  ZpFileStamp stamp;
+  int scope = 0;  // the action that last made or checked it; 0: none
+};
+
+int g_scopeRun = 0;  // the action under way, counted from 1
+
+std::map<QString, Reading>& readings() {
+  static std::map<QString, Reading> r;
   return r;
 }
 
-Read readFile(const QString& fileName, Profile& p) {
-  QString text;
-  const Read r = readText(fileName, text);
-  if (r == Read::Ok) p.setText(std::move(text));
-  return r;
+int currentScope() {
+  return g_scopeDepth > 0 ? g_scopeRun : 0;
 }
 
 // Reads never fail: a file that cannot be read holds no records, as for the profile service.
-std::shared_ptr<const Profile> load(const QString& fileName) {
-  if (g_scopeDepth == 0) {
-    auto p = std::make_shared<Profile>();
-    readFile(fileName, *p);
-    return p;
-  }
-  const Stamp stamp = stampOf(fileName);
+std::shared_ptr<const Index> load(const QString& fileName) {
   Reading& r = readings()[fileName];
-  if (!r.profile || !(r.stamp == stamp)) {
-    auto p = std::make_shared<Profile>();
-    readFile(fileName, *p);
-    r = {std::move(p), stamp};
+  const ZpFileStamp stamp = ZpFileStamp::of(fileName);
+  const bool trusted = r.index && r.stamp.sameFile(stamp) &&
+                       (r.stamp.settled() || (r.scope != 0 && r.scope == currentScope()));
+  if (!trusted) {
+    QByteArray bytes;
+    readBytes(fileName, bytes);
+    if (!r.index || r.index->bytes() != bytes) r.index = std::make_shared<const Index>(bytes);
+    r.stamp = stamp;
   }
-  return r.profile;
+  r.scope = currentScope();
+  return r.index;
 }
 
 // What this process last wrote, by file name: a file that still has it is settled.
-QHash<QString, Stamp>& ownStamps() {
-  static QHash<QString, Stamp> s;
+QHash<QString, ZpFileStamp>& ownStamps() {
+  static QHash<QString, ZpFileStamp> s;
   return s;
 }
 
 void save(const QString& fileName, const QByteArray& bytes) {
   if (!ZpWholeFile::write(fileName, bytes)) throw TbfWriteError(fileName);
-  ownStamps().insert(fileName, stampOf(fileName));
+  ownStamps().insert(fileName, ZpFileStamp::of(fileName));
 }
 
 // The bytes a change may build on. A file another hand wrote a moment ago that ends inside a
@@ -343,10 +391,10 @@ Read readSettled(const QString& fileName, QByteArray& bytes, bool& cut) {
   QElapsedTimer waited;
   waited.start();
   for (;;) {
-    const Stamp stamp = stampOf(fileName);
+    const ZpFileStamp stamp = ZpFileStamp::of(fileName);
     const Read r = readBytes(fileName, bytes);
     cut = false;
-    if (r != Read::Ok || ownStamps().value(fileName) == stamp) return r;
+    if (r != Read::Ok || ownStamps().value(fileName).sameFile(stamp)) return r;
     const qint64 age = QDateTime::currentMSecsSinceEpoch() - stamp.modified;
     cut = TbfFlatFile::EndsInsideRecord(bytes) && age >= 0 && age < TbfFlatFile::kUnfinishedMs;
     if (!cut || waited.hasExpired(kMaxWaitMs)) return r;
@@ -456,23 +504,24 @@ bool eraseAndWrite(Profile& p, const QStringList& erase, const QString& record,
   return p.write(record, lines) || changed;
 }
 
-// After a change, the file holds what the change left in p.
-void keep(const QString& fileName, std::shared_ptr<const Profile> p) {
-  if (g_scopeDepth > 0) readings()[fileName] = {std::move(p), stampOf(fileName)};
-}
-
-// A change of records: `edit` says whether it changed anything.
+// A change of records: `edit` says whether it changed anything. What it read or wrote is the
+// file's reading afterwards.
 void change(const QString& fileName, TbfChangeObserver* observer,
             const std::function<bool(Profile&)>& edit) {
   readings().erase(fileName);
-  auto p = std::make_shared<Profile>();
+  QByteArray kept;
   replace(fileName, observer,
           [&](const QByteArray& current, bool exists) -> std::optional<QByteArray> {
-            if (exists) p->setText(decode(current));
-            if (!edit(*p)) return std::nullopt;
-            return encode(p->text());
+            kept = current;
+            Profile p;
+            if (exists) p.setText(decode(current));
+            if (!edit(p)) return std::nullopt;
+            kept = encode(p.text());
+            return kept;
           });
-  keep(fileName, std::move(p));
+  // Stamped after the bytes: a change in between is too recent to leave the stamp settled.
+  readings()[fileName] = {std::make_shared<const Index>(kept), ZpFileStamp::of(fileName),
+                          currentScope()};
 }
 
 // The key lines of the first section named `record`, found in one pass over the text: the
@@ -503,54 +552,16 @@ void scanRecord(QStringView all, const QString& record, QVector<Line>& keys) {
   }
 }
 
-// The part of the file from the header of the first section named `record` to the next
-// section, decoded; empty when there is no such section. Only header lines are decoded on
-// the way: in both encodings of the file a "[" or a line end is the byte it looks like.
-QString recordText(const QByteArray& bytes, const QString& record) {
-  const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
-  auto text = [&](qsizetype from, qsizetype to) {
-    const QByteArray part = bytes.mid(from, to - from);
-    return utf8 ? QString::fromUtf8(part) : decode(part);
-  };
-  const QStringView name = trimBlanks(record);
-  qsizetype start = -1;
-  for (qsizetype from = utf8 ? 3 : 0; from < bytes.size();) {
-    qsizetype nl = bytes.indexOf('\n', from);
-    if (nl < 0) nl = bytes.size();
-    qsizetype b = from;
-    while (b < nl && (bytes[b] == ' ' || bytes[b] == '\t' || bytes[b] == '\r')) ++b;
-    if (b < nl && bytes[b] == '[') {
-      const QString line = text(from, nl);
-      const Line c = classify(line);
-      if (c.kind == Kind::Section) {
-        if (start >= 0) return text(start, from);
-        if (name.compare(c.name, Qt::CaseInsensitive) == 0) start = from;
-      }
-    }
-    from = nl + 1;
-  }
-  return start >= 0 ? text(start, bytes.size()) : QString();
-}
-
-// The key lines of a record in file order, with what their views point into.
+// The key lines of a record in file order, with the text their views point into.
 struct RecordKeys {
-  std::shared_ptr<const Profile> profile;
   QString text;
   QVector<Line> keys;
 };
 
 RecordKeys recordKeys(const QString& fileName, const QString& record) {
   RecordKeys r;
-  if (g_scopeDepth > 0) {
-    r.profile = load(fileName);
-    if (const Section* s = r.profile->find(record))
-      for (int i : s->keys) r.keys.append(r.profile->info[i]);
-  } else {
-    QByteArray bytes;
-    if (readBytes(fileName, bytes) != Read::Ok) return r;
-    r.text = recordText(bytes, record);
-    scanRecord(r.text, record, r.keys);
-  }
+  r.text = load(fileName)->recordText(record);
+  scanRecord(r.text, record, r.keys);
   return r;
 }
 
@@ -560,11 +571,11 @@ TbfFlatFile::TbfFlatFile(const QString& name)
     : m_fileName(ZpFileNames::matchingFile(fxfName(name))) {}
 
 TbfFlatFile::ReadScope::ReadScope() {
-  ++g_scopeDepth;
+  if (g_scopeDepth++ == 0) ++g_scopeRun;
 }
 
 TbfFlatFile::ReadScope::~ReadScope() {
-  if (--g_scopeDepth == 0) readings().clear();
+  --g_scopeDepth;
 }
 
 int TbfFlatFile::ReadCount() {
@@ -627,17 +638,7 @@ void TbfFlatFile::EraseRecord(const QString& record) {
 }
 
 void TbfFlatFile::ReadRecordNames(QStringList& names) const {
-  names.clear();
-  const std::shared_ptr<const Profile> p = load(m_fileName);
-  QSet<QString> seen;
-  for (const Section& s : p->sections) {
-    // Only the first section of a name counts, as for every other read.
-    if (s.name.isEmpty()) continue;
-    const QString folded = s.name.toString().toCaseFolded();
-    if (seen.contains(folded)) continue;
-    seen.insert(folded);
-    if (!s.keys.isEmpty()) names.append(s.name.toString());
-  }
+  names = load(m_fileName)->names();
 }
 
 void TbfFlatFile::ReplaceRecords(const QStringList& erase, const QString& record,

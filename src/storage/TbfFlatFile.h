@@ -37,16 +37,17 @@ class TbfChangeObserver {
 
 // A file of named records, each an ordered list of lines, kept in the layout of a
 // Windows profile (INI) file: a record is a section, its lines are the keys 00, 01, ...
-// Outside a ReadScope nothing is cached: every operation reads the file. Every change replaces
+// The last reading of each file is kept while the file's stamp (size and times) shows it
+// unchanged; a file changed too recently for its stamp to tell is read to compare its bytes,
+// except within a ReadScope that has read or checked it already. Every change replaces
 // the file whole and atomically, so the file on disk is always either the old or the new one.
 // A change holds a lock file beside the file from its read to its rename, so processes that
 // share the file (two instances, a network folder) never lose each other's records.
 class TbfFlatFile {
  public:
-  // One user action: while a scope lives, each record file is read and parsed at most once.
-  // Its reads share that reading; a change still reads the file afresh, and what it wrote
-  // becomes the reading that the action's later reads see. Scopes nest; the outermost one's
-  // end forgets every reading, so the next action reads the files again.
+  // One user action: while a scope lives, each record file is read at most once unless its
+  // stamp changes. Its reads share that reading; a change still reads the file afresh, and
+  // what it wrote becomes the reading that the action's later reads see. Scopes nest.
   class ReadScope {
    public:
     ReadScope();

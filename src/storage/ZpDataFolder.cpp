@@ -45,10 +45,12 @@ ZpDataFolder::ZpDataFolder(const QString& dataDir, QObject* parent)
 void ZpDataFolder::attach(TbfFlatFile* store) {
   if (!store) return;
   store->setObserver(this);
+  // Only looked at, so that start-up reads no large file: the digest waits for a change. A
+  // file changed a moment ago has a stamp that cannot tell of a change in the same tick.
   Watched& w = m_files[store->fileName()];
+  w.stamp = ZpFileStamp::of(store->fileName());
   QByteArray bytes;
-  readFile(store->fileName(), bytes);
-  w.digest = digestOf(bytes);
+  if (!w.stamp.settled() && readFile(store->fileName(), bytes)) w.digest = digestOf(bytes);
   noteStamp(w, store->fileName());
   w.stillSince -= kSettleMs;
   watch();
@@ -76,15 +78,22 @@ void ZpDataFolder::look() {
       unsettled = true;
       continue;
     }
+    const ZpFileStamp stamp = ZpFileStamp::of(it.key());
+    if (!it->foreign && it->stamp.sameFile(stamp) && it->stamp.settled()) continue;
     QByteArray bytes;
     // A file that cannot be read now (a sync tool holding it) is looked at when it changes.
     if (!readFile(it.key(), bytes)) continue;
     const QByteArray digest = digestOf(bytes);
-    if (digest == it->digest && !it->foreign) continue;
+    if (digest == it->digest && !it->foreign) {
+      it->stamp = stamp;
+      continue;
+    }
+    // Not taken as seen while it may still be written: the next look reads it again.
     if (TbfFlatFile::EndsInsideRecord(bytes) && still < TbfFlatFile::kUnfinishedMs) {
       unsettled = true;
       continue;
     }
+    it->stamp = stamp;
     it->digest = digest;
     it->foreign = false;
     changed << it.key();
@@ -120,7 +129,7 @@ void ZpDataFolder::beforeChange(const QString& fileName, const QByteArray& curre
   if (it == m_files.end()) return;
   // The change re-read the file: what another hand wrote since it was last seen is kept in
   // it, and the pages still have to be told of it.
-  if (digestOf(current) != it->digest) {
+  if (!seenAsIs(*it, fileName, current)) {
     it->foreign = true;
     m_settle.start();
   }
@@ -146,6 +155,7 @@ void ZpDataFolder::afterChange(const QString& fileName, const QByteArray& writte
   // The program's own write needs no settling.
   noteStamp(*it, fileName);
   it->stillSince -= kSettleMs;
+  it->stamp = ZpFileStamp::of(fileName);
   if (!it->pendingCopy) return;
   const QByteArray copy = *it->pendingCopy;
   it->pendingCopy.reset();
@@ -172,6 +182,16 @@ void ZpDataFolder::noteStamp(Watched& w, const QString& fileName) const {
   w.size = size;
   w.modified = modified;
   w.stillSince = m_clock.elapsed();
+}
+
+bool ZpDataFolder::seenAsIs(Watched& w, const QString& fileName, const QByteArray& current) {
+  const QByteArray digest = digestOf(current);
+  // Not read since start-up: its stamp, settled then, tells.
+  if (w.digest.isEmpty()) {
+    if (!w.stamp.sameFile(ZpFileStamp::of(fileName))) return false;
+    w.digest = digest;
+  }
+  return digest == w.digest;
 }
 
 void ZpDataFolder::restore(TbfFlatFile* store, const ZpBackupCopy& copy) {

@@ -10,6 +10,7 @@
 
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpBackups.h"
+#include "storage/ZpFileStamp.h"
 
 // The data directory as the record files share it with other processes: it keeps each
 // file's daily copy, made before the first change of a day, and tells when a file was
@@ -59,13 +60,16 @@ class ZpDataFolder : public QObject, public TbfChangeObserver {
   void lookForConflictCopies();
 
   struct Watched {
-    QByteArray digest;                      // of the bytes last seen or written by this program
-    QDate copyTried;                        // the day of the last daily copy tried
+    ZpFileStamp stamp;  // of the file as last looked at
+    QByteArray digest;  // of the bytes last seen or written by this program; empty: not read
+    QDate copyTried;    // the day of the last daily copy tried
     std::optional<QByteArray> pendingCopy;  // the day's copy, made once the save is done
     bool foreign = false;
     qint64 size = -1, modified = 0;  // as last seen on disk
     qint64 stillSince = 0;           // on m_clock
   };
+  // Whether the bytes a change read are those this program last saw of the file.
+  static bool seenAsIs(Watched& w, const QString& fileName, const QByteArray& current);
   ZpBackups m_backups;
   int m_backupDays;
   void noteStamp(Watched& w, const QString& fileName) const;

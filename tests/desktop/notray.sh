@@ -78,8 +78,7 @@ menu_open() {  # a shown window of the program other than the main one, as wide 
 
 try_desktop "no window manager" menu
 if command -v openbox >/dev/null; then
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
+  start_openbox
   sleep 1
   try_desktop "openbox" alt+F4
   try_desktop "openbox, menu" menu

@@ -106,9 +106,8 @@ session() {
 mode="$1"
 local session_pids=()
 if [ "$mode" = openbox ]; then
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  start_openbox
   session_pids+=($!)
-  pids+=($!)
   until_ok 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     fail "openbox did not start"
 fi

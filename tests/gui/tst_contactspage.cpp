@@ -128,14 +128,21 @@ void TestContactsPage::largeAndBinaryFileLoads() {
   QElapsedTimer t;
   t.start();
   TZPMainForm form(TZPMainForm::Options{{}, false});
-  qInfo("start-up with %d contacts: %lld ms", form.contactsPage()->zpContactsListBox->count(),
-        t.elapsed());
-  ContactsPage* page = form.contactsPage();
-  QVERIFY(page->zpContactsListBox->count() >= 100'001);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
+  // Read on a thread of its own: the page shows at once, and its list fills meanwhile, with
+  // the first name selected.
   form.PageItems[1]->trigger();
+  ContactsPage* page = form.contactsPage();
+  QCOMPARE(form.CurrentPage(), static_cast<ZpPage*>(page));
+  QVERIFY(page->IsLoading());
+  QCOMPARE(page->zpContactsListBox->count(), 0);
+  QTRY_VERIFY_WITH_TIMEOUT(page->zpContactsListBox->count() >= 100'001, 30000);
+  QVERIFY(!page->IsLoading());
+  qInfo("%d contacts listed in %lld ms", page->zpContactsListBox->count(), t.elapsed());
   QCOMPARE(page->zpContactsListBox->currentRow(), 0);
+  QCOMPARE(form.focusWidget(), page->zpContactsListBox);
+  QCOMPARE(items(page->zpPhoneNumbersListBox).size(), 1);
   const auto select = [page](const QString& name) {
     const QList<QListWidgetItem*> found =
         page->zpContactsListBox->findItems(name, Qt::MatchExactly);

@@ -55,6 +55,7 @@ class TestDataFolder : public QObject {
   void cleanup();
   void othersChangesShowWithinASecond();
   void othersChangesBeforeThePagesAreShown();
+  void changesOfTheSameSizeAreSeen();
   void openNoteEditIsLeftAlone();
   void openReminderEditIsLeftAlone_data();
   void openReminderEditIsLeftAlone();
@@ -169,6 +170,35 @@ void TestDataFolder::othersChangesBeforeThePagesAreShown() {
   m_form->NotesItemClick();
   QCOMPARE(m_form->notesPage()->Titles(), QStringList({QStringLiteral("Pear")}));
   QCOMPARE(m_form->notesPage()->zpNotesMemo->toPlainText(), QStringLiteral("green"));
+}
+
+// Start-up only looks at the files' stamps. Another copy's save of the same size soon after is
+// seen, and so is one made later in place with the file's old time put back.
+void TestDataFolder::changesOfTheSameSizeAreSeen() {
+  m_form = std::make_unique<TZPMainForm>(TZPMainForm::Options{{}, false});
+  QSignalSpy changed(m_form->dataFolder(), &ZpDataFolder::fileChanged);
+  const QString path = m_env->dataFile(QStringLiteral("NOTES.FXF"));
+  replaceByAnotherProcess(QStringLiteral("NOTES.FXF"),
+                          "[Apple]\r\n00=RED\r\n01=round\r\n[Pear]\r\n00=green\r\n");
+  auto notesChanges = [&] {
+    return std::count_if(changed.cbegin(), changed.cend(),
+                         [&](const QList<QVariant>& args) { return args.value(0) == path; });
+  };
+  QTRY_COMPARE_WITH_TIMEOUT(notesChanges(), 1, 5000);
+  QCOMPARE(changed.count(), 1);  // the reminders, untouched, are no news
+  m_form->NotesItemClick();
+  QCOMPARE(m_form->notesPage()->zpNotesMemo->toPlainText(), QStringLiteral("RED\nround"));
+
+  QTest::qWait(3100);  // past any file system's tick: the stamps alone tell
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::ReadWrite));
+  const QDateTime time = f.fileTime(QFileDevice::FileModificationTime);
+  QVERIFY(f.seek(12));
+  f.write("B");
+  QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+  f.close();
+  QTRY_COMPARE_WITH_TIMEOUT(notesChanges(), 2, 5000);
+  QCOMPARE(m_form->notesPage()->zpNotesMemo->toPlainText(), QStringLiteral("BED\nround"));
 }
 
 void TestDataFolder::openNoteEditIsLeftAlone() {

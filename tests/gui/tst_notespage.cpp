@@ -416,7 +416,8 @@ QTEST_MAIN(TestNotesPage)
 #include "tst_notespage.moc"
 
 // Start-up reads no record file: the Notes page, built when it is first shown, reads the notes
-// once for its titles and the note it shows; a step in the list and a delete read them once.
+// once for its titles and the note it shows; a step in the list reads them at most once, a
+// delete once.
 void TestNotesPage::eachActionReadsTheFileOnce() {
   TbfFlatFile(m_env->dataFile("REMINDERS"))
       .WriteLines(ZpDates::dateKey(ZpClock::today()), {QStringLiteral("vet")});
@@ -436,7 +437,8 @@ void TestNotesPage::eachActionReadsTheFileOnce() {
   reads = TbfFlatFile::ReadCount();
   key(Qt::Key_Down);
   QCOMPARE(memo(), QStringLiteral("green"));
-  QCOMPARE(TbfFlatFile::ReadCount() - reads, 1);
+  // Read only to check its bytes, while the file is as new as the stamp cannot tell.
+  QVERIFY(TbfFlatFile::ReadCount() - reads <= 1);
 
   reads = TbfFlatFile::ReadCount();
   ZpModalStandIn::queueAnswer(true);

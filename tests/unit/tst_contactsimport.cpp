@@ -1,6 +1,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
+#include "common/ZpCaselessOrder.h"
 #include "pages/contacts/core/ContactsImport.h"
 
 // Lines of zpContacts.csv and the list entries they give.
@@ -16,6 +20,7 @@ class TestContactsImport : public QObject {
   void sortsWithoutCaseAndKeepsEqualEntries();
   void firstEntryWinsForEqualNames();
   void lineEndsEncodingAndEmptyLines();
+  void longFileReadInPartsAsInOne();
   void binaryAndUnterminatedInput();
 };
 
@@ -129,6 +134,34 @@ void TestContactsImport::lineEndsEncodingAndEmptyLines() {
            QStringList({"A, a=Work:  1", QString::fromUtf8("B\u00e9\u20ac, b=Work:  2"),
                         "C, c=Work:  3", "D, d=Work:  4"}));
   QCOMPARE(ContactsImport::readFile(dir.filePath("missing.csv")), QStringList());
+}
+
+// A long file is read and sorted in parts on several threads: no line lost or read twice
+// where the parts meet (also inside a CR LF), and equal entries (the same but for letter case)
+// in file order, across the parts.
+void TestContactsImport::longFileReadInPartsAsInOne() {
+  const char* ends[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
+  const char* names[] = {"Smith", "smith", "SMITH", "Jones", "jones"};
+  QString text;
+  QStringList lines;
+  for (int i = 0; i < 60'000; ++i) {
+    const QString line =
+        QStringLiteral("%1,Ann,,,,,%2").arg(QLatin1String(names[i % 5])).arg(5550000 + i % 7);
+    lines << line;
+    text += line + QLatin1String(ends[i % 4]);
+  }
+  QStringList expected;
+  for (const QString& line : lines) expected << ContactsImport::entryOf(line);
+  std::vector<QCollatorSortKey> keys;
+  for (const QString& e : expected) keys.push_back(ZpCaselessOrder::key(e));
+  std::vector<qsizetype> order(size_t(expected.size()));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+  QStringList sorted;
+  for (qsizetype i : order) sorted << expected[i];
+  QVERIFY(ZpCaselessOrder::parts(text.size() / 40) > 1 || QThread::idealThreadCount() == 1);
+  QCOMPARE(ContactsImport::entriesOf(text), sorted);
 }
 
 void TestContactsImport::binaryAndUnterminatedInput() {

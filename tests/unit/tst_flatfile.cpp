@@ -80,6 +80,7 @@ class TestFlatFile : public QObject {
   void recordNames();
   void fileSizeK();
   void oneReadingPerScope();
+  void readingKeptWhileTheFileStays();
   void refusedWrites();
   void hugeAndBinaryFiles();
   void killedWhileSaving();
@@ -322,7 +323,8 @@ void TestFlatFile::oneReadingPerScope() {
   int reads = TbfFlatFile::ReadCount();
   file.ReadLines(QStringLiteral("a"), lines);
   QVERIFY(file.RecordExists(QStringLiteral("b")));
-  QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);  // no scope: each operation reads
+  // No scope, the file just written: each operation reads it to check its bytes.
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);
 
   {
     const TbfFlatFile::ReadScope outer;
@@ -353,6 +355,56 @@ void TestFlatFile::oneReadingPerScope() {
   QVERIFY(file.RecordExists(QStringLiteral("d")));
   QVERIFY(file.RecordExists(QStringLiteral("d")));
   QCOMPARE(TbfFlatFile::ReadCount() - reads, 2);
+}
+
+// Outside a scope a reading is kept while the file stays as it was. Another program's rewrite
+// of the same size is seen however soon it follows the reading, in place or by a rename, and
+// later also when it sets the file's time back, as a sync tool does.
+void TestFlatFile::readingKeptWhileTheFileStays() {
+  const QString path = m_dir.filePath(QStringLiteral("kept.FXF"));
+  writeAll(path, "[a]\r\n00=1\r\n[b]\r\n00=x\r\n");
+  TbfFlatFile file(path);
+  QStringList lines;
+  auto lineOfA = [&] {
+    file.ReadLines(QStringLiteral("a"), lines);
+    return lines.value(0);
+  };
+  auto renameOver = [&](const QByteArray& bytes) {
+    const QString temporary = path + QStringLiteral(".new");
+    writeAll(temporary, bytes);
+    QVERIFY(QFile::remove(path) && QFile::rename(temporary, path));
+  };
+  QCOMPARE(lineOfA(), QStringLiteral("1"));
+  writeAll(path, "[a]\r\n00=2\r\n[b]\r\n00=x\r\n");
+  QCOMPARE(lineOfA(), QStringLiteral("2"));
+  renameOver("[a]\r\n00=3\r\n[b]\r\n00=x\r\n");
+  QCOMPARE(lineOfA(), QStringLiteral("3"));
+
+  // Past a tick of any file system's clock the stamp alone tells.
+  QThread::msleep(3100);
+  QCOMPARE(lineOfA(), QStringLiteral("3"));
+  int reads = TbfFlatFile::ReadCount();
+  QStringList names;
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(lineOfA(), QStringLiteral("3"));
+    file.ReadRecordNames(names);
+    QVERIFY(file.RecordExists(QStringLiteral("b")));
+  }
+  QCOMPARE(names, (QStringList{"a", "b"}));
+  QCOMPARE(TbfFlatFile::ReadCount() - reads, 0);
+
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::ReadWrite));
+  const QDateTime time = f.fileTime(QFileDevice::FileModificationTime);
+  f.seek(8);
+  f.write("4");
+  f.setFileTime(time, QFileDevice::FileModificationTime);
+  f.close();
+  QCOMPARE(lineOfA(), QStringLiteral("4"));
+  QThread::msleep(3100);
+  QCOMPARE(lineOfA(), QStringLiteral("4"));
+  renameOver("[a]\r\n00=5\r\n[b]\r\n00=x\r\n");
+  QCOMPARE(lineOfA(), QStringLiteral("5"));
 }
 
 void TestFlatFile::refusedWrites() {

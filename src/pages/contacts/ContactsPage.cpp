@@ -1,8 +1,12 @@
 #include "pages/contacts/ContactsPage.h"
 
+#include <QFileInfo>
 #include <QListWidget>
+#include <QThread>
 
+#include "common/ZpIdleMark.h"
 #include "pages/contacts/core/ContactsImport.h"
+#include "platform/ZpPlatform.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpHost.h"
 #include "ui/ZpListBoxMouse.h"
@@ -45,16 +49,52 @@ void ContactsPage::LoadContacts(const QString& filePath) {
   if (IsBuilt()) ApplyKeptState();
 }
 
+ContactsPage::~ContactsPage() {
+  if (m_loader) m_loader->wait();
+}
+
 void ContactsPage::ApplyKeptState() {
   if (m_keptPath.isEmpty()) return;
-  ContactList = ContactsImport::readFile(m_keptPath);
+  const QString path = m_keptPath;
   m_keptPath.clear();
-  QStringList names;
-  names.reserve(ContactList.size());
-  for (const QString& entry : ContactList) names << ContactsImport::nameOf(entry);
-  m_firstOfName = ContactsImport::firstOfEqualNames(names);
   zpContactsListBox->clear();
-  zpContactsListBox->addItems(names);
+  // A long file is read, sorted and named on a thread of its own, so that the window goes on
+  // painting and taking keys; the list is filled when it is done.
+  if (QFileInfo(path).size() < kBackgroundBytes) {
+    showLoaded(load(path));
+    return;
+  }
+  if (m_loader) m_loader->wait();
+  auto result = std::make_shared<Loaded>();
+  m_busy = std::make_unique<ZpIdleMark::Busy>();
+  m_loader.reset(QThread::create([path, result] { *result = load(path); }));
+  connect(m_loader.get(), &QThread::finished, this, [this, result] {
+    m_loader.release()->deleteLater();  // its signal is still being sent
+    showLoaded(std::move(*result));
+    if (isVisible()) OpenPage();
+    m_busy.reset();
+  });
+  m_loader->start();
+}
+
+ContactsPage::Loaded ContactsPage::load(const QString& path) {
+  Loaded out;
+  out.entries = ContactsImport::readFile(path);
+  ZpPlatform::ReturnFreedMemory();  // the sort's keys, before the names come
+  out.names = ContactsImport::namesOf(out.entries);
+  out.firstOfName = ContactsImport::firstOfEqualNames(out.names);
+  return out;
+}
+
+void ContactsPage::showLoaded(Loaded loaded) {
+  ContactList = std::move(loaded.entries);
+  m_firstOfName = std::move(loaded.firstOfName);
+  zpContactsListBox->clear();
+  zpContactsListBox->addItems(loaded.names);
+}
+
+bool ContactsPage::IsLoading() const {
+  return m_loader != nullptr;
 }
 
 void ContactsPage::zpContactsListBoxClick() {

@@ -1,7 +1,10 @@
 #pragma once
 #include <QStringList>
+#include <QThread>
 #include <QVector>
+#include <memory>
 
+#include "common/ZpIdleMark.h"
 #include "ui/ZpPage.h"
 
 class QListWidget;
@@ -11,6 +14,7 @@ class ContactsPage : public ZpPage {
   Q_OBJECT
  public:
   ContactsPage(ZpHost* form, QWidget* parent);
+  ~ContactsPage() override;
   QList<QListWidget*> ListBoxes() const override;
 
   // Reads the file into ContactList and the list, once the page is built.
@@ -19,6 +23,10 @@ class ContactsPage : public ZpPage {
   void OpenPage();
   // Shows the numbers of the selected contact.
   void zpContactsListBoxClick();
+  // A long file is being read: the list fills when it is done.
+  bool IsLoading() const;
+  // From this size on a file is read on a thread of its own.
+  static constexpr qint64 kBackgroundBytes = 1'000'000;
 
   // "display name=numbers text", sorted without regard to letter case.
   QStringList ContactList;
@@ -32,6 +40,15 @@ class ContactsPage : public ZpPage {
   void ApplyKeptState() override;
 
  private:
+  struct Loaded {
+    QStringList entries, names;
+    QVector<qsizetype> firstOfName;
+  };
+  static Loaded load(const QString& path);
+  void showLoaded(Loaded loaded);
+
   QString m_keptPath;
-  QVector<qsizetype> m_firstOfName;  // per row: the row of the first entry of its name
+  std::unique_ptr<QThread> m_loader;
+  std::unique_ptr<ZpIdleMark::Busy> m_busy;  // the start-up benchmark waits for the list
+  QVector<qsizetype> m_firstOfName;          // per row: the row of the first entry of its name
 };

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,6 +192,13 @@ QString InstanceServerName() {
   const QString config = QFileInfo(settingsLocation()).absolutePath();
   if (QDir().mkpath(config)) return QDir(config).filePath(socket);
   return QStringLiteral("zorvikpad-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash));
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  // Each thread's arena keeps what it freed; the list's next allocations come elsewhere.
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace ZpPlatform

@@ -56,4 +56,6 @@ QString InstanceServerName() {
       .arg(qEnvironmentVariable("USERNAME"), QString::fromLatin1(hash));
 }
 
+void ReturnFreedMemory() {}
+
 }  // namespace ZpPlatform

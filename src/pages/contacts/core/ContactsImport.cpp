@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <vector>
 
 #include "common/ZpCaselessOrder.h"
 #include "common/ZpText.h"
@@ -96,22 +97,44 @@ QString ContactsImport::entryOf(QStringView line) {
   return name + QLatin1Char('=') + numbers.join(kComma);
 }
 
-QStringList ContactsImport::entriesOf(QStringView text) {
-  QStringList entries;
+namespace {
+// The entries of a text's lines, in file order.
+QStringList unsortedEntries(QStringView text) {
   const qsizetype n = text.size();
-  qsizetype start = 0;
-  while (start < n) {
-    qsizetype end = start;
-    while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
-    if (end > start) {
-      const QString entry = entryOf(text.mid(start, end - start));
-      if (!entry.isEmpty()) entries << entry;
+  // A long file is read in parts, each from the first line that begins in it.
+  auto lineStart = [&](qsizetype at) {
+    while (at > 0 && at < n && text[at - 1] != QLatin1Char('\r') &&
+           text[at - 1] != QLatin1Char('\n'))
+      ++at;
+    return qMin(at, n);
+  };
+  const qsizetype lines = qMax<qsizetype>(1, n / 40);  // about as many as the text holds
+  std::vector<QStringList> parts(size_t(ZpCaselessOrder::parts(lines)));
+  ZpCaselessOrder::inParts(lines, [&](int part, qsizetype from, qsizetype to) {
+    QStringList& entries = parts[size_t(part)];
+    qsizetype start = lineStart(from * n / lines);
+    const qsizetype stop = lineStart(to * n / lines);
+    while (start < stop) {
+      qsizetype end = start;
+      while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
+      if (end > start) {
+        const QString entry = ContactsImport::entryOf(text.mid(start, end - start));
+        if (!entry.isEmpty()) entries << entry;
+      }
+      if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n &&
+          text[end + 1] == QLatin1Char('\n'))
+        ++end;
+      start = end + 1;
     }
-    if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n &&
-        text[end + 1] == QLatin1Char('\n'))
-      ++end;
-    start = end + 1;
-  }
+  });
+  QStringList entries;
+  for (QStringList& p : parts) entries += std::move(p);
+  return entries;
+}
+}  // namespace
+
+QStringList ContactsImport::entriesOf(QStringView text) {
+  QStringList entries = unsortedEntries(text);
   sortEntries(entries);
   return entries;
 }
@@ -119,8 +142,13 @@ QStringList ContactsImport::entriesOf(QStringView text) {
 QStringList ContactsImport::readFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QString text = ZpText::decodeFile(file.readAll());
-  return entriesOf(text);
+  QStringList entries;
+  {
+    const QString text = ZpText::decodeFile(file.readAll());
+    entries = unsortedEntries(text);
+  }  // the text goes before the sort's keys come
+  sortEntries(entries);
+  return entries;
 }
 
 void ContactsImport::sortEntries(QStringList& entries) {
@@ -145,15 +173,32 @@ QString ContactsImport::nameOf(const QString& entry) {
   return eq < 0 ? entry : entry.left(eq);
 }
 
+QStringList ContactsImport::namesOf(const QStringList& entries) {
+  QStringList names(entries.size());
+  QString* out = names.data();
+  ZpCaselessOrder::inParts(entries.size(), [&](int, qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) out[i] = nameOf(entries[i]);
+  });
+  return names;
+}
+
 QVector<qsizetype> ContactsImport::firstOfEqualNames(const QStringList& names) {
-  QVector<qsizetype> first(names.size());
-  QHash<QString, qsizetype> seen;
-  seen.reserve(names.size());
-  for (qsizetype i = 0; i < names.size(); ++i) {
-    const QString folded = names[i].toCaseFolded();
-    auto it = seen.constFind(folded);
-    if (it == seen.constEnd()) it = seen.insert(folded, i);
-    first[i] = it.value();
+  const qsizetype n = names.size();
+  // By the hash of the case-folded name, so that a long list keeps no folded copy of its
+  // names; the hashes are taken in parts.
+  std::vector<size_t> hashes(static_cast<size_t>(n));
+  ZpCaselessOrder::inParts(n, [&](int, qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) hashes[size_t(i)] = qHash(names[i].toCaseFolded());
+  });
+  QVector<qsizetype> first(n);
+  QMultiHash<size_t, qsizetype> seen;
+  seen.reserve(n);
+  for (qsizetype i = 0; i < n; ++i) {
+    const size_t h = hashes[size_t(i)];
+    first[i] = i;
+    for (auto it = seen.constFind(h); it != seen.cend() && it.key() == h; ++it)
+      if (names[*it].toCaseFolded() == names[i].toCaseFolded()) first[i] = *it;
+    if (first[i] == i) seen.insert(h, i);
   }
   return first;
 }

@@ -27,6 +27,8 @@ class ContactsImport {
   // The text before the "=" that begins the numbers text (the first "=" a number's label
   // follows, so that a name may hold an "=" of its own).
   static QString nameOf(const QString& entry);
+  // nameOf each entry, in their order (a long list in parts, on several threads).
+  static QStringList namesOf(const QStringList& entries);
   // The numbers of the first entry whose name equals name without regard to letter case,
   // one per line.
   static QStringList numbersOf(const QStringList& entries, const QString& name);
