@@ -12,7 +12,7 @@ namespace {
 bool askRunningInstance(const QString& name) {
   QLocalSocket socket;
   socket.connectToServer(name);
-  if (!socket.waitForConnected(500)) return false;
+  if (!socket.waitForConnected(500) || !ZpPlatform::InstancePeerIsOwn(socket)) return false;
   socket.write("show\n");
   socket.waitForBytesWritten(500);
   socket.disconnectFromServer();

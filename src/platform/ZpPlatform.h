@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+class QLocalSocket;
 class QSystemTrayIcon;
 
 // What differs per operating system: where the settings key lives, how the program starts
@@ -17,6 +18,11 @@ std::unique_ptr<QSettings> openSettingsKey();
 std::unique_ptr<QSettings> createSettingsKey();
 // Where the key lives, for messages and the README.
 QString settingsLocation();
+// Removes the key with every value (tests, and a settings key to be made again).
+bool removeSettingsKey();
+// Tests: the key of this process lies apart from the user's own, under the given name. On
+// Linux the configuration folder of the test already does this.
+void UseSettingsKeyForTests(const QString& tag);
 // Writes an integer value the key holds already straight into its store, forced to disk at
 // most once (a write through QSettings forces its lock file and then the file). False when
 // that cannot be done here: the value is then to be written through the key.
@@ -32,6 +38,8 @@ bool StartWithWindowsEntryExists(const QString& name);
 // top of the tray icon (screen rectangle, when known) when the icon lies lower in the
 // screen's bottom half: a tray host without a window manager reserves no screen area.
 int TaskBarTop(const QRect& trayIcon = QRect());
+// The same from the primary screen's work area alone, where no task bar window says more.
+int WorkAreaTaskBarTop(const QRect& trayIcon = QRect());
 
 // Whether the icon sits in a running tray host, so that a hidden window can be brought back.
 bool TrayIconReachable(const QSystemTrayIcon* icon);
@@ -39,6 +47,9 @@ bool TrayIconReachable(const QSystemTrayIcon* icon);
 void SetTrayHostForTests(bool present);
 
 // The name of the local socket through which a second start reaches the running copy: one
-// per resolved settings file, under $XDG_RUNTIME_DIR where that is set.
+// per resolved settings file, under $XDG_RUNTIME_DIR where that is set; on Windows a named
+// pipe of the user's own.
 QString InstanceServerName();
+// Whether the running copy at the other end of a connected socket is this user's.
+bool InstancePeerIsOwn(const QLocalSocket& socket);
 }  // namespace ZpPlatform

@@ -11,7 +11,7 @@ std::optional<bool> trayHostForTests;
 
 namespace ZpPlatform {
 
-int TaskBarTop(const QRect& trayIcon) {
+int WorkAreaTaskBarTop(const QRect& trayIcon) {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 0;
   const int top = screen->availableGeometry().bottom() + 1;

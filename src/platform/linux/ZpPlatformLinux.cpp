@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -5,10 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "platform/ZpPlatform.h"
@@ -22,8 +21,8 @@ QSettings* newKey() {
 // <temp>/zorvikpad-<uid>, made if missing; only a real folder (not a link) owned by this
 // user that nobody else may enter is used, otherwise "".
 QString privateTempFolder() {
-  const QByteArray path = QFile::encodeName(QDir::tempPath() +
-                                            QStringLiteral("/zorvikpad-%1").arg(getuid()));
+  const QByteArray path =
+      QFile::encodeName(QDir::tempPath() + QStringLiteral("/zorvikpad-%1").arg(getuid()));
   if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return QString();
   struct stat st;
   if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
@@ -111,6 +110,20 @@ QString settingsLocation() {
 
 bool settingsKeyExists() {
   return QFileInfo::exists(settingsLocation());
+}
+
+bool removeSettingsKey() {
+  return QFile::remove(settingsLocation()) || !settingsKeyExists();
+}
+
+void UseSettingsKeyForTests(const QString&) {}
+
+int TaskBarTop(const QRect& trayIcon) {
+  return WorkAreaTaskBarTop(trayIcon);
+}
+
+bool InstancePeerIsOwn(const QLocalSocket&) {
+  return true;  // the socket lies in a folder only this user can enter
 }
 
 bool WriteSettingInPlace(const QString& name, int value) {
