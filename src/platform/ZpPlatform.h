@@ -20,7 +20,8 @@ std::unique_ptr<QSettings> createSettingsKey();
 QString settingsLocation();
 // Removes the key with every value (tests, and a settings key to be made again).
 bool removeSettingsKey();
-// Tests: the key of this process lies apart from the user's own, under the given name. On
+// Tests: the key of this process and of the programs it starts lies apart from the user's
+// own, under the given name. On
 // Linux the configuration folder of the test already does this.
 void UseSettingsKeyForTests(const QString& tag);
 // Writes an integer value the key holds already straight into its store, forced to disk at

@@ -1,5 +1,6 @@
-#include <sddl.h>
 #include <windows.h>
+// sddl.h needs the declarations of windows.h.
+#include <sddl.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,11 +17,14 @@ const char* kBrightfen = "HKEY_CURRENT_USER\\Software\\Brightfen";
 const char* kLeaf = "Zorvik Pad";
 const char* kRun = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-// The key's parent; tests give each program a parent of its own, since the registry is
-// shared by every program of the user.
-QString& parentKey() {
-  static QString parent = QString::fromLatin1(kBrightfen);
-  return parent;
+// Tests give each test program a key of its own, since the registry is shared by every
+// program of the user; programs the test starts (the setup tool) inherit it.
+const char* kTestKeyVariable = "ZP_TEST_SETTINGS_KEY";
+
+QString parentKey() {
+  const QString tag = qEnvironmentVariable(kTestKeyVariable);
+  if (tag.isEmpty() || tag.contains(QLatin1Char('\\'))) return QString::fromLatin1(kBrightfen);
+  return QString::fromLatin1(kBrightfen) + QStringLiteral("\\Tests\\") + tag;
 }
 
 // The user of a process token, as a self-contained copy of its TOKEN_USER; empty when it
@@ -69,7 +73,7 @@ bool removeSettingsKey() {
 }
 
 void UseSettingsKeyForTests(const QString& tag) {
-  parentKey() = QString::fromLatin1(kBrightfen) + QStringLiteral("\\Tests\\") + tag;
+  qputenv(kTestKeyVariable, tag.toUtf8());
 }
 
 bool WriteSettingInPlace(const QString&, int) {
