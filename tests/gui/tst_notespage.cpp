@@ -353,7 +353,8 @@ void TestNotesPage::refusedWriteKeepsTheEdit() {
   ZpModalStandIn::queueAnswer(QStringLiteral("Apple"));
   save();
   QCOMPARE(ZpModalStandIn::lastRecorded(),
-           QStringLiteral("Unable to write to ") + m_env->dataFile("NOTES.FXF"));
+           QStringLiteral("Unable to write to ") +
+               QDir::toNativeSeparators(m_env->dataFile("NOTES.FXF")));
   verifyEditing(true);
   QCOMPARE(memo(), QStringLiteral("more red\nround"));
   QCOMPARE(m_page->Titles(), QStringList({"Apple", "Pear"}));

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "ZpTestEnv.h"
@@ -90,7 +91,7 @@ void TestSettings::loadAndSaveRoundTrip() {
     QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);  // written by the load
     QVERIFY(form.StartwithWindowsItem->isChecked());
     QVERIFY(form.ShowUpDateReminder);
-    QCOMPARE(form.DataDir, env.dataDir());
+    QCOMPARE(form.DataDir, QDir::toNativeSeparators(env.dataDir()));
     QCOMPARE(form.DialogLeft, 120);
     QCOMPARE(form.DialogTop, 200);
     QCOMPARE(form.pos(), QPoint(120, 200));
@@ -114,7 +115,8 @@ void TestSettings::loadAndSaveRoundTrip() {
   QCOMPARE(env.setting(QStringLiteral("DialogTop")).toInt(), 200);
   QCOMPARE(env.setting(QStringLiteral("fromWeightIndex")).toInt(), 5);
   QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("T, "));
-  QCOMPARE(env.setting(QStringLiteral("DataDir")).toString(), env.dataDir());
+  QCOMPARE(env.setting(QStringLiteral("DataDir")).toString(),
+           QDir::toNativeSeparators(env.dataDir()));
 }
 
 // Commas outside quotes, as a user types them, make a list of strings of the key file's
@@ -340,16 +342,21 @@ void TestSettings::absentValuesReadAsZero() {
 // the setup tool writes, makes the data directory and starts with no warning.
 void TestSettings::firstStartSetsUpTheKey() {
   ZpTestEnv env(false);
-  QVERIFY(QDir(env.dataDir()).removeRecursively());
+  // On Windows the default data folder is the user's local application data folder.
+  const QString dataDir =
+      keyIsRegistry() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/Zorvik Pad")
+                      : env.dataDir();
+  QVERIFY(QDir(dataDir).removeRecursively());
   QVERIFY(!ZpPlatform::settingsKeyExists());
   TZPMainForm form(TZPMainForm::Options{{}, false});
   QCOMPARE(ZpModalStandIn::recorded(), QStringList());
-  QCOMPARE(form.DataDir, env.dataDir());
-  QVERIFY(QFileInfo(env.dataDir()).isDir());
+  QCOMPARE(form.DataDir, QDir::toNativeSeparators(dataDir));
+  QVERIFY(QFileInfo(dataDir).isDir());
   QCOMPARE(form.fromCurrencyIndex, 139);
   QCOMPARE(form.toCurrencyIndex, 42);
   QVERIFY(form.ShowUpDateReminder);
-  for (const auto& [name, value] : ZpSettingsDefaults::values(env.dataDir()))
+  for (const auto& [name, value] : ZpSettingsDefaults::values(dataDir))
     if (name != QLatin1String("ZPActive")) QVERIFY2(env.setting(name) == value, qPrintable(name));
 
   form.ExitItem->trigger();

@@ -332,7 +332,8 @@ void TestFlatFile::refusedWrites() {
     file.WriteLines(QStringLiteral("d"), {QStringLiteral("x")});
     QFAIL("write into a missing directory succeeded");
   } catch (const TbfWriteError& e) {
-    QCOMPARE(e.message(), QStringLiteral("Unable to write to ") + missingDir + ".FXF");
+    QCOMPARE(e.message(),
+             QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(missingDir + ".FXF"));
     QCOMPARE(QString::fromStdString(e.what()), e.message());
   }
   QVERIFY_THROWS_EXCEPTION(TbfWriteError,
