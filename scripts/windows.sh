@@ -57,6 +57,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   done
 fi
 wineserver -k 2>/dev/null || true
+# The server and the prefix's background programs outlive the test that would start them and
+# would hold its output pipe open: they start here, apart from every test's pipes.
+wineserver -p >/dev/null 2>&1
+wine cmd /c exit >/dev/null 2>&1
 
 status=0
 (cd "$build" && ctest --output-on-failure -j"$jobs" "$@") || status=1
