@@ -32,7 +32,7 @@ constexpr int kMaxMessage = 64;
 bool askRunningInstance(const QString& name) {
   QLocalSocket socket;
   socket.connectToServer(name);
-  if (!socket.waitForConnected(500)) return false;
+  if (!socket.waitForConnected(500) || !ZpPlatform::InstancePeerIsOwn(socket)) return false;
   socket.write("show\n");
   socket.flush();
   QByteArray answer;

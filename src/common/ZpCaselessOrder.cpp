@@ -13,6 +13,9 @@ namespace {
 struct Caseless {
   QCollator collator;
   bool fold = false;  // the collator does not ignore case itself (not every backend can)
+  // Two keys of one text compare equal. Qt's Windows backend leaves part of each key
+  // unwritten, so that equal texts get keys that differ; sorts then compare the texts.
+  bool keysWork = true;
   QCollatorSortKey key(const QString& text) const {
     return collator.sortKey(fold ? text.toCaseFolded() : text);
   }
@@ -24,6 +27,9 @@ Caseless makeCaseless() {
   // Its keys are what counts: in the C locale they are the plain texts, whatever it says.
   const QCollatorSortKey a = out.collator.sortKey(QStringLiteral("a"));
   out.fold = a.compare(out.collator.sortKey(QStringLiteral("A"))) != 0;
+  const QString sample = QStringLiteral("Doe, John=Work:  555-0100");
+  out.keysWork = out.collator.sortKey(sample).compare(out.collator.sortKey(sample)) == 0;
+  if (!out.keysWork) out.fold = out.collator.compare(QStringLiteral("a"), QStringLiteral("A")) != 0;
   return out;
 }
 
@@ -57,6 +63,11 @@ int ZpCaselessOrder::compare(const QString& a, const QString& b) {
 }
 
 void ZpCaselessOrder::sort(QStringList& texts) {
+  if (!caseless().keysWork) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString& a, const QString& b) { return compare(a, b) < 0; });
+    return;
+  }
   const qsizetype n = texts.size();
   std::vector<std::optional<QCollatorSortKey>> keys(n);
   std::vector<qsizetype> order(n);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+class QLocalSocket;
 class QSystemTrayIcon;
 
 // What differs per operating system: where the settings key lives, how the program starts
@@ -24,6 +25,12 @@ QString SettingText(const QSettings& key, const QString& name);
 void KeepStringsWhole(QSettings& key);
 // Where the key lives, for messages and the README.
 QString settingsLocation();
+// Removes the key with every value (tests, and a settings key to be made again).
+bool removeSettingsKey();
+// Tests: the key of this process and of the programs it starts lies apart from the user's
+// own, under the given name. On
+// Linux the configuration folder of the test already does this.
+void UseSettingsKeyForTests(const QString& tag);
 // Writes an integer value the key holds already straight into its store, forced to disk at
 // most once (a write through QSettings forces its lock file and then the file). False when
 // that cannot be done here: the value is then to be written through the key.
@@ -57,10 +64,13 @@ bool TrayIconReachable(const QSystemTrayIcon* icon);
 void SetTrayHostForTests(bool present);
 
 // The name of the local socket through which a second start reaches the running copy: one
-// per resolved settings file, under $XDG_RUNTIME_DIR where that is set.
+// per resolved settings file, under $XDG_RUNTIME_DIR where that is set; on Windows a named
+// pipe of the user's own.
 QString InstanceServerName();
 
 // Gives the memory freed by the program back to the system where its allocator keeps it (the
 // parts a long list was sorted in by several threads); nothing where it needs no telling.
 void ReturnFreedMemory();
+// Whether the running copy at the other end of a connected socket is this user's.
+bool InstancePeerIsOwn(const QLocalSocket& socket);
 }  // namespace ZpPlatform

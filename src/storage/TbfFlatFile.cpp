@@ -1,6 +1,7 @@
 #include "storage/TbfFlatFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,9 @@
 #include "storage/ZpFileStamp.h"
 
 TbfWriteError::TbfWriteError(const QString& fileName)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(fileName).toStdString()) {}
+    : std::runtime_error(QStringLiteral("Unable to write to %1")
+                             .arg(QDir::toNativeSeparators(fileName))
+                             .toStdString()) {}
 
 QString TbfWriteError::message() const {
   return QString::fromStdString(what());

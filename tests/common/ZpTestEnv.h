@@ -2,6 +2,7 @@
 // A temporary home for one test program: its own settings key, data directory and
 // configuration folders, and the modal stand-in switched on so that no test waits on a form.
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ class ZpTestEnv {
     QDir().mkpath(dataDir());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir());
+    ZpPlatform::UseSettingsKeyForTests(QFileInfo(m_root.path()).fileName());
     ZpModalStandIn::setEnabled(true);
     ZpModalStandIn::clear();
     // The offscreen display has no tray host; the tests stand for a desktop with one.
@@ -51,7 +53,9 @@ class ZpTestEnv {
     std::unique_ptr<QSettings> key = ZpPlatform::openSettingsKey();
     return key ? key->value(name) : QVariant();
   }
-  void removeKey() { QFile::remove(ZpPlatform::settingsLocation()); }
+  ~ZpTestEnv() { ZpPlatform::removeSettingsKey(); }
+
+  void removeKey() { ZpPlatform::removeSettingsKey(); }
 
  private:
   QTemporaryDir m_root;

@@ -426,7 +426,8 @@ void TestCalendar::refusedOrMissingStore() {
     pad.type({"kept in the memo"});
     pad.save();
     QCOMPARE(ZpModalStandIn::lastRecorded(),
-             QStringLiteral("Unable to write to ") + pad.form->DataDir() + "/REMINDERS.FXF");
+             QStringLiteral("Unable to write to ") +
+                 QDir::toNativeSeparators(pad.form->DataDir() + "/REMINDERS.FXF"));
     QVERIFY(pad.form->IsEditing());
     QCOMPARE(pad.cal->zpRemindersMemo->toPlainText(), QStringLiteral("kept in the memo"));
     QCOMPARE(pad.state(), QStringLiteral("00011000"));

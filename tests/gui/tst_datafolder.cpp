@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "ZpTestEnv.h"
@@ -79,6 +80,13 @@ class TestDataFolder : public QObject {
     const QString staged = m_env->root() + QStringLiteral("/staged");
     writeAll(staged, bytes);
     const QString tmp = m_env->dataFile(QStringLiteral(".syncthing.") + name + ".tmp");
+    if (QStandardPaths::findExecutable(QStringLiteral("sh")).isEmpty()) {
+      // Windows has no sh: the same copy and rename from this process.
+      QVERIFY(QFile::copy(staged, tmp));
+      QFile::remove(m_env->dataFile(name));
+      QVERIFY(QFile::rename(tmp, m_env->dataFile(name)));
+      return;
+    }
     QCOMPARE(QProcess::execute(
                  QStringLiteral("sh"),
                  {QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1\" && mv \"$1\" \"$2\""),

@@ -130,6 +130,8 @@ void TestDesktop::autostartEntryIsValid_data() {
 }
 
 void TestDesktop::autostartEntryIsValid() {
+  if (ZpPlatform::settingsLocation().startsWith(QLatin1String("HKEY_")))
+    QSKIP("Windows starts the program at log-on from the Run value (gui_settings), not an entry");
   QFETCH(QString, path);
   ZpTestEnv env;
   ZpPlatform::SetStartWithWindows(QStringLiteral("Zorvik Pad"), path, true);

@@ -354,7 +354,8 @@ void TestNotesPage::refusedWriteKeepsTheEdit() {
   ZpModalStandIn::queueAnswer(0);  // the note is gone with the file: keep mine
   save();
   QCOMPARE(ZpModalStandIn::lastRecorded(),
-           QStringLiteral("Unable to write to ") + m_env->dataFile("NOTES.FXF"));
+           QStringLiteral("Unable to write to ") +
+               QDir::toNativeSeparators(m_env->dataFile("NOTES.FXF")));
   verifyEditing(true);
   QCOMPARE(memo(), QStringLiteral("more red\nround"));
   QCOMPARE(m_page->Titles(), QStringList({"Apple", "Pear"}));

@@ -1,9 +1,8 @@
-#include <unistd.h>
-
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "ZpTestEnv.h"
@@ -21,12 +20,25 @@ const QString kSaveWarning =
     QStringLiteral("ERROR: Zorvik Pad was unable to\r\nupdate the Registry on this machine.");
 const QString kCannotWrite = QStringLiteral("\r\n\r\nUnable to write to %1");
 
+const QString kRunKey =
+    QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+
+// On Windows the key is a registry key: the tests of its file do not apply there.
+bool keyIsRegistry() {
+  return ZpPlatform::settingsLocation().startsWith(QLatin1String("HKEY_"));
+}
+
 QString autostartFile() {
   return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/Zorvik Pad.desktop");
 }
 
-QString execLine(const QString& file) {
-  QFile f(file);
+// The command the log-on entry starts: the Run value on Windows, the Exec= line elsewhere.
+QString logOnCommand() {
+  if (keyIsRegistry())
+    return QSettings(kRunKey, QSettings::NativeFormat)
+        .value(QStringLiteral("Zorvik Pad"))
+        .toString();
+  QFile f(autostartFile());
   if (!f.open(QIODevice::ReadOnly)) return QString();
   for (const QByteArray& line : f.readAll().split('\n'))
     if (line.startsWith("Exec=")) return QString::fromUtf8(line.mid(5));
@@ -79,7 +91,7 @@ void TestSettings::loadAndSaveRoundTrip() {
     QCOMPARE(env.setting(QStringLiteral("ZPActive")).toInt(), 1);  // written by the load
     QVERIFY(form.StartwithWindowsItem->isChecked());
     QVERIFY(form.ShowUpDateReminder);
-    QCOMPARE(form.DataDir(), env.dataDir());
+    QCOMPARE(form.DataDir(), QDir::toNativeSeparators(env.dataDir()));
     QCOMPARE(form.DialogLeft, 120);
     QCOMPARE(form.DialogTop, 200);
     QCOMPARE(form.pos(), QPoint(120, 200));
@@ -106,13 +118,15 @@ void TestSettings::loadAndSaveRoundTrip() {
   QCOMPARE(env.setting(QStringLiteral("DialogTop")).toInt(), 200);
   QCOMPARE(env.setting(QStringLiteral("fromWeightIndex")).toInt(), 5);
   QCOMPARE(env.setting(QStringLiteral("InvestmentList")).toString(), QStringLiteral("T, "));
-  QCOMPARE(env.setting(QStringLiteral("DataDir")).toString(), env.dataDir());
+  QCOMPARE(env.setting(QStringLiteral("DataDir")).toString(),
+           QDir::toNativeSeparators(env.dataDir()));
 }
 
 // Commas outside quotes, as a user types them, make a list of strings of the key file's
 // value: each string value still reads as the text written, the start writes none of them
 // (DataDir is never written), and Exit saves them whole.
 void TestSettings::handWrittenStringsWithCommasReadAsWritten() {
+  if (keyIsRegistry()) QSKIP("the settings key is a registry key, not a file");
   ZpTestEnv env(false);
   const QString dataDir = env.root() + QStringLiteral("/my data, 2024,old");
   QDir().mkpath(QFileInfo(ZpPlatform::settingsLocation()).absolutePath());
@@ -161,6 +175,7 @@ void TestSettings::loadMarksTheKeyRunningInItsOwnLine_data() {
 }
 
 void TestSettings::loadMarksTheKeyRunningInItsOwnLine() {
+  if (keyIsRegistry()) QSKIP("the settings key is a registry key, not a file");
   QFETCH(QByteArray, old);
   QFETCH(QByteArray, more);
   ZpTestEnv env;
@@ -344,16 +359,21 @@ void TestSettings::absentValuesReadAsZero() {
 // the setup tool writes, makes the data directory and starts with no warning.
 void TestSettings::firstStartSetsUpTheKey() {
   ZpTestEnv env(false);
-  QVERIFY(QDir(env.dataDir()).removeRecursively());
+  // On Windows the default data folder is the user's local application data folder.
+  const QString dataDir =
+      keyIsRegistry() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/Zorvik Pad")
+                      : env.dataDir();
+  QVERIFY(QDir(dataDir).removeRecursively());
   QVERIFY(!ZpPlatform::settingsKeyExists());
   TZPMainForm form(TZPMainForm::Options{{}, false});
   QCOMPARE(ZpModalStandIn::recorded(), QStringList());
-  QCOMPARE(form.DataDir(), env.dataDir());
-  QVERIFY(QFileInfo(env.dataDir()).isDir());
+  QCOMPARE(form.DataDir(), QDir::toNativeSeparators(dataDir));
+  QVERIFY(QFileInfo(dataDir).isDir());
   QCOMPARE(form.fromCurrencyIndex, 139);
   QCOMPARE(form.toCurrencyIndex, 42);
   QVERIFY(form.ShowUpDateReminder);
-  for (const auto& [name, value] : ZpSettingsDefaults::values(env.dataDir()))
+  for (const auto& [name, value] : ZpSettingsDefaults::values(dataDir))
     if (name != QLatin1String("ZPActive")) QVERIFY2(env.setting(name) == value, qPrintable(name));
 
   form.ExitItem->trigger();
@@ -370,6 +390,7 @@ void TestSettings::keyThatCannotBeMadeOrReadWarns_data() {
 }
 
 void TestSettings::keyThatCannotBeMadeOrReadWarns() {
+  if (keyIsRegistry()) QSKIP("the settings key is a registry key, not a file");
   QFETCH(bool, directoryAsKey);
   ZpTestEnv env(false);
   const QString location = ZpPlatform::settingsLocation();
@@ -398,8 +419,8 @@ void TestSettings::settingsThatCannotBeSavedAreReported_data() {
 // The key was read at start, but by Exit its file can no longer be written: the user is told,
 // as after a refused write of a record file.
 void TestSettings::settingsThatCannotBeSavedAreReported() {
+  if (keyIsRegistry()) QSKIP("the settings key is a registry key, not a file");
   QFETCH(bool, readOnlyFile);
-  if (readOnlyFile && geteuid() == 0) QSKIP("root writes files whatever their mode");
   ZpTestEnv env;
   const QString location = ZpPlatform::settingsLocation();
   TZPMainForm form(TZPMainForm::Options{{}, false});
@@ -408,6 +429,10 @@ void TestSettings::settingsThatCannotBeSavedAreReported() {
   const QByteArray before = ZpTestFiles::readAll(location);
   if (readOnlyFile) {
     QVERIFY(QFile::setPermissions(location, QFile::ReadOwner));
+    if (QFile(location).open(QIODevice::Append)) {
+      QFile::setPermissions(location, QFile::ReadOwner | QFile::WriteOwner);
+      QSKIP("this user (root) writes files whatever their mode");
+    }
   } else {
     QVERIFY(QFile::remove(location));
     QVERIFY(QDir().mkpath(location));
@@ -444,7 +469,17 @@ void TestSettings::savedIndexOutsideAListLeavesItUnselected() {
 
 void TestSettings::startWithWindowsWritesAQuotedEntry_data() {
   QTest::addColumn<QString>("path");
-  QTest::addColumn<QString>("exec");
+  QTest::addColumn<QString>("command");
+  if (keyIsRegistry()) {
+    // The Run value: the program path in Windows form, in double quotes.
+    QTest::newRow("plain") << "C:/Zorvik/zorvikpad.exe"
+                           << R"("C:\Zorvik\zorvikpad.exe")";
+    QTest::newRow("blank") << "C:/Program Files/Zorvik Pad/zorvikpad.exe"
+                           << R"("C:\Program Files\Zorvik Pad\zorvikpad.exe")";
+    QTest::newRow("percent") << R"(C:\100%\zp.exe)"
+                             << R"("C:\100%\zp.exe")";
+    return;
+  }
   QTest::newRow("plain") << "/usr/bin/zorvikpad"
                          << R"("/usr/bin/zorvikpad")";
   QTest::newRow("blank") << "/opt/Zorvik Pad/zorvikpad"
@@ -459,25 +494,25 @@ void TestSettings::startWithWindowsWritesAQuotedEntry_data() {
 
 void TestSettings::startWithWindowsWritesAQuotedEntry() {
   QFETCH(QString, path);
-  QFETCH(QString, exec);
+  QFETCH(QString, command);
   ZpTestEnv env;
   ZpPlatform::SetStartWithWindows(QStringLiteral("Zorvik Pad"), path, true);
   QVERIFY(ZpPlatform::StartWithWindowsEntryExists(QStringLiteral("Zorvik Pad")));
-  QCOMPARE(execLine(autostartFile()), exec);
+  QCOMPARE(logOnCommand(), command);
   ZpPlatform::SetStartWithWindows(QStringLiteral("Zorvik Pad"), path, false);
-  QVERIFY(!QFileInfo::exists(autostartFile()));
+  QVERIFY(!ZpPlatform::StartWithWindowsEntryExists(QStringLiteral("Zorvik Pad")));
+  QCOMPARE(logOnCommand(), QString());
 }
 
 void TestSettings::startWithWindowsItemTogglesTheEntry() {
   ZpTestEnv env;
+  const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
   {
     TZPMainForm form(TZPMainForm::Options{{}, false});
     QVERIFY(!form.StartwithWindowsItem->isChecked());
     form.StartwithWindowsItem->trigger();
     QVERIFY(form.StartwithWindowsItem->isChecked());
-    QVERIFY(QFileInfo::exists(autostartFile()));
-    QCOMPARE(execLine(autostartFile()),
-             QLatin1Char('"') + QCoreApplication::applicationFilePath() + QLatin1Char('"'));
+    QCOMPARE(logOnCommand(), QLatin1Char('"') + program + QLatin1Char('"'));
     // The settings value follows only at the next save.
     QCOMPARE(env.setting(QStringLiteral("StartWithWindows")).toInt(), 0);
   }
@@ -486,7 +521,8 @@ void TestSettings::startWithWindowsItemTogglesTheEntry() {
   form.StartwithWindowsItem->trigger();              // checks it: the entry is written again
   form.StartwithWindowsItem->trigger();
   QVERIFY(!form.StartwithWindowsItem->isChecked());
-  QVERIFY(!QFileInfo::exists(autostartFile()));
+  QVERIFY(!ZpPlatform::StartWithWindowsEntryExists(QStringLiteral("Zorvik Pad")));
+  QCOMPARE(logOnCommand(), QString());
 }
 
 // zp-setup: --set only adds a value the key lacks, --replace writes it in any case.

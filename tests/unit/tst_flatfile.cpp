@@ -29,6 +29,7 @@ QStringList numbered(const QString& prefix, int n) {
 int saveLoop(const QString& path) {
   TbfFlatFile file(path);
   file.WriteLines(QStringLiteral("other"), numbered(QStringLiteral("keep "), 30));
+  QTextStream(stdout) << "saving" << Qt::endl;
   const QStringList names{QStringLiteral("day")};
   for (int round = 0;; ++round) {
     const QString version = (round % 2) ? QStringLiteral("new ") : QStringLiteral("old ");
@@ -275,9 +276,17 @@ void TestFlatFile::fileInOtherLetterCase() {
   QFETCH(QStringList, files);
   QFETCH(QString, used);
   QTemporaryDir dir;
+  // Windows' file systems ignore letter case: one name stands for every spelling, so the
+  // file is found under the own spelling, and a folder cannot hold two spellings.
+  writeAll(dir.filePath(QStringLiteral("probe")), "");
+  const bool caseless = QFile::exists(dir.filePath(QStringLiteral("PROBE")));
+  QVERIFY(QFile::remove(dir.filePath(QStringLiteral("probe"))));
+  if (caseless && files.size() > 1) QSKIP("this file system holds one file for both spellings");
   for (const QString& f : files) writeAll(dir.filePath(f), "[old]\r\n00=" + f.toUtf8() + "\r\n");
   TbfFlatFile file(dir.filePath(QStringLiteral("REMINDERS")));
-  QCOMPARE(file.fileName(), dir.filePath(used));
+  QCOMPARE(file.fileName().compare(dir.filePath(used),
+                                   caseless ? Qt::CaseInsensitive : Qt::CaseSensitive),
+           0);
   QStringList lines;
   file.ReadLines(QStringLiteral("old"), lines);
   QCOMPARE(lines, files.isEmpty() ? QStringList() : QStringList{used});
@@ -414,7 +423,8 @@ void TestFlatFile::refusedWrites() {
     file.WriteLines(QStringLiteral("d"), {QStringLiteral("x")});
     QFAIL("write into a missing directory succeeded");
   } catch (const TbfWriteError& e) {
-    QCOMPARE(e.message(), QStringLiteral("Unable to write to ") + missingDir + ".FXF");
+    QCOMPARE(e.message(),
+             QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(missingDir + ".FXF"));
     QCOMPARE(QString::fromStdString(e.what()), e.message());
   }
   QVERIFY_THROWS_EXCEPTION(TbfWriteError,
@@ -472,7 +482,8 @@ void TestFlatFile::killedWhileSaving() {
   for (int run = 0; run < 25; ++run) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-loop"), base});
-    QVERIFY(child.waitForStarted());
+    // The kill comes a while into the saves: a start can take longer than that (under Wine).
+    QVERIFY(child.waitForReadyRead(10000));
     QTest::qWait(int(rng.bounded(20, 120)));
     child.kill();
     QVERIFY(child.waitForFinished());

@@ -78,6 +78,16 @@ bool settingsKeyExists() {
   return QFileInfo::exists(settingsLocation());
 }
 
+bool removeSettingsKey() {
+  return QFile::remove(settingsLocation()) || !settingsKeyExists();
+}
+
+void UseSettingsKeyForTests(const QString&) {}
+
+bool InstancePeerIsOwn(const QLocalSocket&) {
+  return true;  // the socket lies in a folder only this user can enter
+}
+
 bool WriteSettingInPlace(const QString& name, int value) {
   const QString path = settingsLocation();
   // Another program writing the key holds QSettings' lock file while it merges its values.
