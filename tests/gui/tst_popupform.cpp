@@ -30,7 +30,10 @@ void TestPopUpForm::checkBoxCaptionIsWhole() {
            qPrintable(QStringLiteral("caption needs %1 px, has %2")
                           .arg(box->fontMetrics().horizontalAdvance(box->text()))
                           .arg(caption.width())));
-  QVERIFY(box->sizeHint().width() <= box->width());
+  QVERIFY2(
+      box->sizeHint().width() <= box->width(),
+      qPrintable(
+          QStringLiteral("wants %1 px, has %2").arg(box->sizeHint().width()).arg(box->width())));
 }
 
 QTEST_MAIN(TestPopUpForm)

@@ -2,10 +2,11 @@
 # The portable ZIP ($1) under Wine, as a Windows user runs it: unpacked into an empty folder
 # of a new Wine prefix, with no search path of ours (no WINEPATH, no QT_PLUGIN_PATH), under
 # Xvfb with trayer as the tray host: the tray icon shows, a click shows the window, a
-# reminder typed into the calendar is saved in the user's data folder with CR LF, "Start
-# with Windows" writes the Run value with the quoted program path, and "Exit" saves the
-# settings into HKEY_CURRENT_USER\Software\Brightfen\Zorvik Pad (Wine's user.reg, written
-# when its server ends). ZP_E2E_SHOTS=DIR keeps the screenshots there.
+# reminder typed into the calendar is saved in the user's data folder with CR LF, a second
+# start shows the running window through the user's pipe, "Start with Windows" writes the Run
+# value with the quoted program path, and "Exit" saves the settings into
+# HKEY_CURRENT_USER\Software\Brightfen\Zorvik Pad (Wine's user.reg, written when its server
+# ends). ZP_E2E_SHOTS=DIR keeps the screenshots there.
 set -uo pipefail
 zip="$(realpath "${1:?the portable ZIP}")"
 for tool in Xvfb trayer xdotool xwininfo import unzip wine wineserver; do
@@ -89,6 +90,16 @@ shot portable-reminder
 xdotool key Escape
 hidden() { ! main_visible; }
 until_ok 50 hidden || fail "Escape did not hide the window"
+
+# A second start hands over to the running copy through the user's pipe: it shows the
+# window and ends.
+wine "$program" >>"$work/zp.log" 2>&1 &
+second=$!
+second_ended() { ! kill -0 "$second" 2>/dev/null; }
+until_ok 150 second_ended || fail "a second start did not end"
+until_ok 50 main_visible || fail "a second start did not show the running window"
+xdotool key Escape
+until_ok 50 hidden || fail "Escape did not hide the window again"
 menu=""
 find_menu() {
   menu="$(xwininfo -root -tree | awk '/"Zorvik Pad": \("zorvikpad.exe"/{print $1; exit}')"
