@@ -20,7 +20,8 @@ struct ZpFileStamp {
   }
   // Taken long enough after the file's last change that every later change shows in its
   // metadata. FAT keeps times in 2-second steps, and a network share's times come from
-  // the server's clock.
+  // the server's clock. Never where the status-change time is only the modification time
+  // (Windows): a program can put that back, so only the bytes tell.
   bool settled() const;
   static constexpr qint64 kGrainMs = 3000;
 };

@@ -1,6 +1,7 @@
 #include "pages/notes/NotesPage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -109,7 +110,8 @@ NotesPage::~NotesPage() = default;
 bool NotesPage::OpenNotesFile() {
   NotesFile.reset();
   if (m_form->DataDir().isEmpty()) return false;
-  NotesFile = std::make_unique<TbfFlatFile>(m_form->DataDir() + QStringLiteral("/NOTES"));
+  NotesFile =
+      std::make_unique<TbfFlatFile>(QDir(m_form->DataDir()).filePath(QStringLiteral("NOTES")));
   return true;
 }
 
