@@ -363,14 +363,11 @@ void TestDataFolder::halfWrittenFileIsNeverTheTruth() {
   const QByteArray whole =
       "[Apple]\r\n00=red\r\n01=round\r\n[Banana]\r\n00=yellow\r\n[Pear]\r\n00=green\r\n";
   const QByteArray half = whole.left(whole.indexOf("[Banana]") + 5);  // ends in "[Bana"
-  const QString staged = m_env->root() + QStringLiteral("/staged");
-  writeAll(staged, whole);
+  // Into the file as it is, not by a rename, as a tool that writes in place does.
   auto writeInPlace = [&](qsizetype bytes) {
-    QCOMPARE(QProcess::execute(
-                 QStringLiteral("sh"),
-                 {QStringLiteral("-c"), QStringLiteral("head -c \"$0\" \"$1\" > \"$2\""),
-                  QString::number(bytes), staged, m_env->dataFile(QStringLiteral("NOTES.FXF"))}),
-             0);
+    QFile f(m_env->dataFile(QStringLiteral("NOTES.FXF")));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(whole.left(bytes)), bytes);
   };
   writeInPlace(half.size());
   QTest::qWait(1000);
@@ -386,7 +383,8 @@ void TestDataFolder::halfWrittenFileIsNeverTheTruth() {
   key(Qt::Key_Return, Qt::ControlModifier);
   QVERIFY(m_form->IsEditing());
   QCOMPARE(ZpModalStandIn::lastRecorded(),
-           QStringLiteral("Unable to write to ") + m_env->dataFile(QStringLiteral("NOTES.FXF")));
+           QStringLiteral("Unable to write to ") +
+               QDir::toNativeSeparators(m_env->dataFile(QStringLiteral("NOTES.FXF"))));
   QCOMPARE(readAll(m_env->dataFile(QStringLiteral("NOTES.FXF"))), half);
 
   writeInPlace(whole.size());

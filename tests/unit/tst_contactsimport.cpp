@@ -1,7 +1,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "common/ZpCaselessOrder.h"
@@ -152,14 +151,11 @@ void TestContactsImport::longFileReadInPartsAsInOne() {
   }
   QStringList expected;
   for (const QString& line : lines) expected << ContactsImport::entryOf(line);
-  std::vector<QCollatorSortKey> keys;
-  for (const QString& e : expected) keys.push_back(ZpCaselessOrder::key(e));
-  std::vector<qsizetype> order(size_t(expected.size()));
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
-  QStringList sorted;
-  for (qsizetype i : order) sorted << expected[i];
+  // The order of one plain stable sort (the collator's compare, which every backend gets right).
+  QStringList sorted = expected;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+    return ZpCaselessOrder::compare(a, b) < 0;
+  });
   QVERIFY(ZpCaselessOrder::parts(text.size() / 40) > 1 || QThread::idealThreadCount() == 1);
   QCOMPARE(ContactsImport::entriesOf(text), sorted);
 }
