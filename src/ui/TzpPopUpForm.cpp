@@ -58,7 +58,15 @@ TzpPopUpForm::TzpPopUpForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowH
   // The box keeps its place and width; at the form's 11 pixels the caption after the
   // indicator would be cut off, so it is one pixel smaller and closer to the indicator.
   DoNotRemindMeAgainCheckBox->setFont(ZpForms::arial(10));
-  DoNotRemindMeAgainCheckBox->setStyleSheet(QStringLiteral("QCheckBox { spacing: 4px; }"));
+  // Styles whose indicator and margins take more (the Windows style, a pixel) narrow the gap
+  // further, so that the caption shows whole there too.
+  for (int spacing = 4; spacing >= 0; --spacing) {
+    DoNotRemindMeAgainCheckBox->setStyleSheet(
+        QStringLiteral("QCheckBox { spacing: %1px; }").arg(spacing));
+    DoNotRemindMeAgainCheckBox->ensurePolished();
+    if (DoNotRemindMeAgainCheckBox->sizeHint().width() <= DoNotRemindMeAgainCheckBox->width())
+      break;
+  }
 
   DoneButtonPanel =
       new ZpButtonPanel(QStringLiteral("DoneButtonPanel"), QStringLiteral("ESC = DONE"), this);

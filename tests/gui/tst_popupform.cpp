@@ -1,18 +1,32 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QtTest>
 
 #include "ui/TzpPopUpForm.h"
 
-// The popup's update view: the check box keeps its place and shows its whole caption.
+// The popup's update view: the check box keeps its place and shows its whole caption, under
+// each style there is.
 class TestPopUpForm : public QObject {
   Q_OBJECT
  private slots:
+  void checkBoxCaptionIsWhole_data();
   void checkBoxCaptionIsWhole();
+  void cleanup() { QApplication::setStyle(m_style); }
+
+ private:
+  const QString m_style = QApplication::style()->name();
 };
 
+void TestPopUpForm::checkBoxCaptionIsWhole_data() {
+  QTest::addColumn<QString>("style");
+  for (const QString& key : QStyleFactory::keys()) QTest::newRow(qPrintable(key)) << key;
+}
+
 void TestPopUpForm::checkBoxCaptionIsWhole() {
+  QFETCH(QString, style);
+  QApplication::setStyle(style);
   TzpPopUpForm popup(nullptr);
   popup.showUpdatePanel();
   popup.show();

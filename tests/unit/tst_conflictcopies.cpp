@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "ZpTestFiles.h"
+#include "ZpTestLinks.h"
 #include "storage/ZpConflictCopies.h"
 
 // The sync tools' conflict copies beside a record file, and what they hold that it lacks.
@@ -63,7 +64,11 @@ void TestConflictCopies::listedNewestFirstWithoutLinks() {
   // A link named like a copy would bring an outside file in.
   QVERIFY(QFile::link(QStringLiteral("/etc/hostname"),
                       dir.filePath(QStringLiteral("NOTES-LINKED.FXF"))));
-  const QList<ZpConflictCopy> copies = ZpConflictCopies::of(data);
+  QList<ZpConflictCopy> copies = ZpConflictCopies::of(data);
+  // A Windows shortcut is a file of its own bytes, listed as any other.
+  const qsizetype shortcuts = copies.removeIf(
+      [](const ZpConflictCopy& c) { return c.path.endsWith(QStringLiteral("NOTES-LINKED.FXF")); });
+  QCOMPARE(shortcuts, ZpTestLinks::kLinkIsPlainFile ? 1 : 0);
   QCOMPARE(copies.size(), 2);
   QCOMPARE(copies[0].path, newer);
   QCOMPARE(copies[1].path, older);

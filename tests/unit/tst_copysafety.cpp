@@ -8,6 +8,7 @@
 
 #include "ZpFullDisk.h"
 #include "ZpTestFiles.h"
+#include "ZpTestLinks.h"
 #include "common/ZpClock.h"
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpDataFolder.h"
@@ -95,10 +96,17 @@ void TestCopySafety::somethingInTheWayOfTodaysCopy() {
   notes.WriteLines(QStringLiteral("new"), {QStringLiteral("1")});
   notes.WriteLines(QStringLiteral("newer"), {QStringLiteral("2")});
   QVERIFY(notes.RecordExists(QStringLiteral("newer")));
-  QCOMPARE(failed.size(), 1);
-  QVERIFY2(failed[0][0].toString().contains(kTodaysCopy), qPrintable(failed[0][0].toString()));
   QCOMPARE(QFile::exists(target), obstacle == QLatin1String("link"));
   if (QFile::exists(target)) QCOMPARE(readAll(target), QByteArray("outside"));
+  // A Windows shortcut is a file like any other: taken for today's copy, as any file of
+  // that name is.
+  if (obstacle != QLatin1String("folder") && ZpTestLinks::kLinkIsPlainFile) {
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(folder.backups().copies().size(), 1);
+    return;
+  }
+  QCOMPARE(failed.size(), 1);
+  QVERIFY2(failed[0][0].toString().contains(kTodaysCopy), qPrintable(failed[0][0].toString()));
   QVERIFY(folder.backups().copies().isEmpty());
 }
 
@@ -112,15 +120,21 @@ void TestCopySafety::linksAmongTheCopiesAreNeitherListedNorRestored() {
   QVERIFY(QFile::link(secret, copy(QStringLiteral("NOTES.2026-12-20.FXF"))));
   ZpDataFolder folder(m_dir->path());
   folder.attach(&notes);
-  QVERIFY(folder.backups().copies().isEmpty());
-  QVERIFY(!folder.backups().hasDailyCopy(QStringLiteral("NOTES.FXF"), QDate(2026, 12, 20)));
+  // A Windows shortcut is a file of its own bytes: listed, it never brings in its target's.
+  if (ZpTestLinks::kLinkIsPlainFile) {
+    QCOMPARE(folder.backups().copies().size(), 1);
+    QVERIFY(!readAll(folder.backups().copies()[0].path).contains("from outside"));
+  } else {
+    QVERIFY(folder.backups().copies().isEmpty());
+    QVERIFY(!folder.backups().hasDailyCopy(QStringLiteral("NOTES.FXF"), QDate(2026, 12, 20)));
 
-  // Even named by hand, the link is not read.
-  ZpBackupCopy linked = *ZpBackups::parse(QStringLiteral("NOTES.2026-12-20.FXF"));
-  linked.path = copy(QStringLiteral("NOTES.2026-12-20.FXF"));
-  QVERIFY_THROWS_EXCEPTION(TbfIoError, folder.restore(&notes, linked));
-  QVERIFY(!notes.RecordExists(QStringLiteral("stolen")));
-  QVERIFY(notes.RecordExists(QStringLiteral("mine")));
+    // Even named by hand, the link is not read.
+    ZpBackupCopy linked = *ZpBackups::parse(QStringLiteral("NOTES.2026-12-20.FXF"));
+    linked.path = copy(QStringLiteral("NOTES.2026-12-20.FXF"));
+    QVERIFY_THROWS_EXCEPTION(TbfIoError, folder.restore(&notes, linked));
+    QVERIFY(!notes.RecordExists(QStringLiteral("stolen")));
+    QVERIFY(notes.RecordExists(QStringLiteral("mine")));
+  }
 
   // A backups folder that is itself a link is not used either.
   QVERIFY(QDir(path(QStringLiteral("backups"))).removeRecursively());
@@ -132,6 +146,7 @@ void TestCopySafety::linksAmongTheCopiesAreNeitherListedNorRestored() {
 }
 
 void TestCopySafety::copiesAreNoMoreOpenThanTheirFile() {
+  ZP_SKIP_WITHOUT_FILE_MODES();
   const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
   const auto privateDir = privateFile | QFileDevice::ExeOwner;
   QVERIFY(QFile::setPermissions(m_dir->path(), privateDir));

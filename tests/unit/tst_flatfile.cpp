@@ -12,6 +12,7 @@
 
 #include "ZpFullDisk.h"
 #include "ZpTestFiles.h"
+#include "ZpTestLinks.h"
 #include "storage/TbfFlatFile.h"
 
 namespace {
@@ -602,7 +603,8 @@ void TestFlatFile::thingsInTheWayOfTheLock_data() {
   QTest::addColumn<bool>("told");
   QTest::newRow("empty lock") << "empty" << false;
   QTest::newRow("folder") << "folder" << true;
-  QTest::newRow("dangling link") << "dangling" << true;
+  // A Windows shortcut is a file: an unreadable lock there, taken over as an empty one.
+  QTest::newRow("dangling link") << "dangling" << !ZpTestLinks::kLinkIsPlainFile;
 }
 
 void TestFlatFile::thingsInTheWayOfTheLock() {

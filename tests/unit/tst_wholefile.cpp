@@ -6,6 +6,7 @@
 
 #include "ZpFullDisk.h"
 #include "ZpTestFiles.h"
+#include "ZpTestLinks.h"
 #include "common/ZpWholeFile.h"
 
 using ZpTestFiles::readAll;
@@ -48,14 +49,19 @@ class TestWholeFile : public QObject {
     ZpWholeFile::Options noLinks;
     noLinks.refuseLinks = true;
     QFileDevice::FileError error = QFileDevice::NoError;
-    QVERIFY(!ZpWholeFile::write(link, "bytes", &error, noLinks));
+    // A Windows shortcut is a file like any other: replaced, its target never written.
+    QCOMPARE(ZpWholeFile::write(link, "bytes", &error, noLinks), ZpTestLinks::kLinkIsPlainFile);
     QVERIFY(!QFile::exists(target));
-    QVERIFY(QFileInfo(link).isSymLink());
+    if (ZpTestLinks::kLinkIsPlainFile)
+      QCOMPARE(readAll(link), QByteArray("bytes"));
+    else
+      QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder"))));
     QVERIFY(!ZpWholeFile::write(dir.filePath(QStringLiteral("folder")), "bytes", &error, noLinks));
   }
 
   void aNewFileGetsTheModeAskedAnOldOneKeepsItsOwn() {
+    ZP_SKIP_WITHOUT_FILE_MODES();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("private"));
     ZpWholeFile::Options options;

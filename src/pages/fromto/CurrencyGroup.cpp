@@ -108,6 +108,10 @@ void CurrencyGroup::ShowCurrencyResult(const QString& line) {
   zpCurrencyResult->hide();
   QFont font = zpCurrencyResult->font();
   font.setPixelSize(m_resultPixelSize);
+  // Measured and drawn at the font's own widths: glyphs hinted to whole pixels (as Windows
+  // draws them by default) make a line of a small size a few pixels wider, enough to push a
+  // long result below the smallest size that reads.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   const QSize room = zpCurrencyResult->contentsRect().size() - QSize(2, 0);
   // One line; else two, the converted amount on the second, in the largest size at which
   // they fit with as many of its digits as fit.
