@@ -57,6 +57,19 @@ void reportFailure(const QString& url, const ZpSoapError& e) {
 void serviceFailed(const QString& url) {
   ZpBackOff::failed(QStringLiteral("service ") + url);
 }
+// A failed call of the web service at url. Under "service" the status line says so and the
+// task ends (true); any other value reads as "auto": the service rests and the other source
+// stands in (false).
+bool serviceFailureEnds(ZpHost* form, const QString& url, const ZpSoapError& e,
+                        const QString& source) {
+  reportFailure(url, e);
+  if (source == QLatin1String("service")) {
+    unavailable(form);
+    return true;
+  }
+  serviceFailed(url);
+  return false;
+}
 
 // "Error: House Members Unavailable (theunitedstates.io: timed out)."
 void sourceUnavailable(ZpHost* form, const QString& what, const QString& url, const QString& why) {
@@ -112,14 +125,10 @@ void TzpTaskDialog::RunGetCurrency() {
       CloseDialog();
       return;
     } catch (const ZpSoapError& e) {
-      reportFailure(url, e);
-      // Any other value than "service" reads as "auto": the reference rates stand in.
-      if (source == QLatin1String("service")) {
-        unavailable(m_host);
+      if (serviceFailureEnds(m_host, url, e, source)) {
         CloseDialog();
         return;
       }
-      serviceFailed(url);
     }
   }
   ConvertAtReferenceRates(amount, input);
@@ -175,13 +184,10 @@ void TzpTaskDialog::RunStockQuote(const QString& argument, QObject* target) {
       CloseDialog();
       return;
     } catch (const ZpSoapError& e) {
-      reportFailure(url, e);
-      if (source == QLatin1String("service")) {
-        unavailable(m_host);
+      if (serviceFailureEnds(m_host, url, e, source)) {
         CloseDialog();
         return;
       }
-      serviceFailed(url);
       if (client) client->ShowTaskResult({ZpTaskResult::Cleared});
     }
   }
@@ -226,13 +232,10 @@ void TzpTaskDialog::RunGetCities(const QString& argument) {
         return;
       }
     } catch (const ZpSoapError& e) {
-      reportFailure(url, e);
-      if (source == QLatin1String("service")) {
-        unavailable(m_host);
+      if (serviceFailureEnds(m_host, url, e, source)) {
         CloseDialog();
         return;
       }
-      serviceFailed(url);
     }
   }
   const QByteArray rows = ZpCityList::carried();
@@ -290,13 +293,10 @@ void TzpTaskDialog::RunCongressMembers() {
       CloseDialog();
       return;
     } catch (const ZpSoapError& e) {
-      reportFailure(url, e);
-      if (source == QLatin1String("service")) {
-        unavailable(m_host);
+      if (serviceFailureEnds(m_host, url, e, source)) {
         CloseDialog();
         return;
       }
-      serviceFailed(url);
     }
   }
   ListOpenHouseMembers(ZpStateCodes::codeOf(state));
