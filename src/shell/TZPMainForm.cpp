@@ -1,11 +1,11 @@
 #include "shell/TZPMainForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
@@ -430,7 +430,7 @@ void TZPMainForm::SetActiveColours(bool active) {
 void TZPMainForm::SetListColours() {
   // The list boxes paint their own background, in the window's colour like the other children.
   for (ZpPage* page : Pages())
-    for (QListWidget* list : page->ListBoxes())
+    for (QAbstractItemView* list : page->ListBoxes())
       if (list) {
         ZpForms::setBase(list, m_background);
         list->viewport()->update();

@@ -2,7 +2,7 @@
 #include <QFrame>
 #include <QRect>
 
-class QListWidget;
+class QAbstractItemView;
 class ZpHost;
 
 // A page panel inside ZPMainPanel. The active page fills ZPMainPanel; an inactive one is
@@ -24,7 +24,7 @@ class ZpPage : public QFrame {
   virtual int HelpContext() const { return 0; }
   virtual QList<QWidget*> HelpControls() const { return {}; }
   // The list boxes, which paint their own background: the shell gives them the window's.
-  virtual QList<QListWidget*> ListBoxes() const { return {}; }
+  virtual QList<QAbstractItemView*> ListBoxes() const { return {}; }
 
   bool IsBuilt() const { return m_built; }
   // Builds the controls and applies the state kept so far; does nothing the second time.

@@ -1,6 +1,6 @@
 // Contacts import: any file's bytes give well-formed entries, read the same from the file as
-// from its text; fields written as CSV (quoted, quotes doubled) or as plain comma-separated
-// text read back as they were written.
+// from its text, each row's name read in part as in whole; fields written as CSV (quoted,
+// quotes doubled) or as plain comma-separated text read back as they were written.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,20 +8,26 @@
 #include "ZpFuzz.h"
 #include "common/ZpText.h"
 #include "pages/contacts/core/ContactsImport.h"
+#include "pages/contacts/core/ContactsStore.h"
 
 namespace {
 QTemporaryDir* g_dir = nullptr;
 
-void checkEntries(const QStringList& entries, const QString& text) {
-  for (const QString& e : entries) {
-    const qsizetype eq = e.indexOf(QLatin1Char('='));
-    ZP_FUZZ_CHECK(eq >= 0, e);
-    const QString numbers = e.mid(eq + 1);
-    ZP_FUZZ_CHECK(numbers.contains(QLatin1String("Work:  ")) ||
-                      numbers.contains(QLatin1String("Home: ")) ||
-                      numbers.contains(QLatin1String("Cell:    ")),
+void checkEntries(const ContactsStore& store, const QStringList& entries, const QString& text) {
+  for (qsizetype row = 0; row < entries.size(); ++row) {
+    const QString& e = entries[row];
+    const QString name = store.name(row);
+    ZP_FUZZ_CHECK(e.startsWith(name + QLatin1Char('=')), e);
+    const QString numbers = e.mid(name.size() + 1);
+    ZP_FUZZ_CHECK(numbers.startsWith(QLatin1String("Work:  ")) ||
+                      numbers.startsWith(QLatin1String("Home: ")) ||
+                      numbers.startsWith(QLatin1String("Cell:    ")),
                   e);
-    ZP_FUZZ_CHECK(!ContactsImport::numbersOf(entries, ContactsImport::nameOf(e)).isEmpty(), e);
+    ZP_FUZZ_CHECK(!store.numbersShown(row).isEmpty(), e);
+    const qsizetype first = store.firstOfName(row);
+    ZP_FUZZ_CHECK(first <= row && store.name(first).toCaseFolded() == name.toCaseFolded(), e);
+    for (qsizetype k : {qsizetype(0), qsizetype(1), name.size() / 2, name.size()})
+      ZP_FUZZ_CHECK(store.namePrefix(row, k) == name.left(k), e);
   }
   ZP_FUZZ_CHECK(entries.size() <= text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')) + 1,
                 text);
@@ -37,15 +43,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QString text = ZpText::decodeFile(bytes);
-  const QStringList entries = ContactsImport::entriesOf(text);
-  checkEntries(entries, text);
+  const ContactsStore store = ContactsStore::fromText(text);
+  const QStringList entries = store.entries();
+  checkEntries(store, entries, text);
 
   const QString path = g_dir->filePath(QStringLiteral("zpContacts.csv"));
   {
     QFile f(path);
     ZP_FUZZ_CHECK(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size(), path);
   }
-  ZP_FUZZ_CHECK(ContactsImport::readFile(path) == entries, text);
+  ZP_FUZZ_CHECK(ContactsStore::fromFile(path).entries() == entries, text);
 
   // The fields of one line, made from the text cut at each tab.
   const QStringList fields = text.split(QLatin1Char('\t')).mid(0, 14);

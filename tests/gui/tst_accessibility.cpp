@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QToolButton>
@@ -69,7 +69,7 @@ QAccessible::Role expectedRole(const QWidget* w) {
   if (w->objectName() == QLatin1String("zpPlacesButtonImage")) return QAccessible::Button;
   if (w->objectName() == QLatin1String("DonateLink")) return QAccessible::Link;
   if (qobject_cast<const ZpTextGrid*>(w)) return QAccessible::Table;
-  if (qobject_cast<const QListWidget*>(w)) return QAccessible::List;
+  if (qobject_cast<const QListView*>(w)) return QAccessible::List;
   if (qobject_cast<const QTreeWidget*>(w)) return QAccessible::Tree;
   if (qobject_cast<const QComboBox*>(w)) return QAccessible::ComboBox;
   if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))

@@ -1,10 +1,10 @@
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -243,7 +243,7 @@ void TestColours::listBoxesTakeTheWindowColour() {
     form.SetActiveColours(active);
     for (const char* name :
          {"zpNotesListBox", "zpInvestmentsListBox", "zpContactsListBox", "zpPhoneNumbersListBox"}) {
-      auto* list = form.findChild<QListWidget*>(QLatin1String(name));
+      auto* list = form.findChild<QAbstractItemView*>(QLatin1String(name));
       QVERIFY(list);
       const QImage shown = list->viewport()->grab().toImage();
       QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 3), form.CurrentBackground());

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QListView>
 #include <QListWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -27,6 +28,17 @@ class TestContactsPage : public QObject {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
+  }
+  // The names a list view shows, as its model gives them.
+  static QStringList items(QAbstractItemView* list) {
+    QStringList out;
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) out << model->index(i, 0).data().toString();
+    return out;
+  }
+  static int currentRow(QAbstractItemView* list) {
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
   }
 };
 
@@ -83,7 +95,7 @@ void TestContactsPage::withFileContactsTakesTheSlot() {
   QCOMPARE(form.CurrentPage(), static_cast<ZpPage*>(page));
   QVERIFY(form.zpContactsButton->isChecked());
   QCOMPARE(form.focusWidget(), page->zpContactsListBox);
-  QCOMPARE(page->zpContactsListBox->currentRow(), 0);
+  QCOMPARE(currentRow(page->zpContactsListBox), 0);
   QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Home: 01 23 45 67 89"}));
 
   // The selection follows the arrow keys; both Doe, John entries show the first one's numbers.
@@ -97,13 +109,33 @@ void TestContactsPage::withFileContactsTakesTheSlot() {
   // Leaving and coming back keeps the selected name.
   QTest::keyClick(form.focusWidget(), Qt::Key_L, Qt::AltModifier);
   form.PageItems[1]->trigger();
-  QCOMPARE(page->zpContactsListBox->currentRow(), 3);
+  QCOMPARE(currentRow(page->zpContactsListBox), 3);
   QTest::keyClick(page->zpContactsListBox, Qt::Key_End);
   QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Work:  (555) 111-2222"}));
-  const QRect row = page->zpContactsListBox->visualItemRect(page->zpContactsListBox->item(1));
+  QTest::keyClick(page->zpContactsListBox, Qt::Key_PageUp);
+  QCOMPARE(currentRow(page->zpContactsListBox), 0);
+  QTest::keyClick(page->zpContactsListBox, Qt::Key_PageDown);
+  QCOMPARE(currentRow(page->zpContactsListBox), 4);
+  QTest::keyClick(page->zpContactsListBox, Qt::Key_Home);
+  QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Home: 01 23 45 67 89"}));
+  const QRect row =
+      page->zpContactsListBox->visualRect(page->zpContactsListBox->model()->index(1, 0));
   QCOMPARE(row.height(), 14);
   QTest::mouseClick(page->zpContactsListBox->viewport(), Qt::LeftButton, {}, row.center());
   QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Cell:    1234567"}));
+
+  // Typing a name's first letters selects it; the same letter again, after a pause, goes on
+  // to the next name that begins with it.
+  QTest::keyClicks(page->zpContactsListBox, QStringLiteral("sm"));
+  QCOMPARE(currentRow(page->zpContactsListBox), 4);
+  QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Work:  (555) 111-2222"}));
+  QTest::qWait(QApplication::keyboardInputInterval() + 100);
+  QTest::keyClicks(page->zpContactsListBox, QStringLiteral("d"));
+  QCOMPARE(currentRow(page->zpContactsListBox), 2);
+  QTest::qWait(QApplication::keyboardInputInterval() + 100);
+  QTest::keyClicks(page->zpContactsListBox, QStringLiteral("d"));
+  QCOMPARE(currentRow(page->zpContactsListBox), 3);
+  QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Home: 7654321"}));
 }
 
 void TestContactsPage::fileNameInOtherLetterCase() {
@@ -136,25 +168,35 @@ void TestContactsPage::largeAndBinaryFileLoads() {
   ContactsPage* page = form.contactsPage();
   QCOMPARE(form.CurrentPage(), static_cast<ZpPage*>(page));
   QVERIFY(page->IsLoading());
-  QCOMPARE(page->zpContactsListBox->count(), 0);
-  QTRY_VERIFY_WITH_TIMEOUT(page->zpContactsListBox->count() >= 100'001, 30000);
+  QAbstractItemModel* model = page->zpContactsListBox->model();
+  QCOMPARE(model->rowCount(), 0);
+  QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() >= 100'001, 30000);
   QVERIFY(!page->IsLoading());
-  qInfo("%d contacts listed in %lld ms", page->zpContactsListBox->count(), t.elapsed());
-  QCOMPARE(page->zpContactsListBox->currentRow(), 0);
+  qInfo("%d contacts listed in %lld ms", model->rowCount(), t.elapsed());
+  QCOMPARE(currentRow(page->zpContactsListBox), 0);
   QCOMPARE(form.focusWidget(), page->zpContactsListBox);
   QCOMPARE(items(page->zpPhoneNumbersListBox).size(), 1);
-  const auto select = [page](const QString& name) {
-    const QList<QListWidgetItem*> found =
-        page->zpContactsListBox->findItems(name, Qt::MatchExactly);
+  const auto select = [page, model](const QString& name) {
+    const QModelIndexList found =
+        model->match(model->index(0, 0), Qt::DisplayRole, name, -1, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    page->zpContactsListBox->setCurrentItem(found[0]);
+    page->zpContactsListBox->setCurrentIndex(found[0]);
   };
   select(QStringLiteral("Name0, First"));
   QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Work:  (555) 109-9999"}));
   select(QString(2'000'000, QLatin1Char('x')) + QStringLiteral(", long"));
   QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Work:  01 23 45 67 89"}));
   QTest::keyClick(page->zpContactsListBox, Qt::Key_Home);
-  QCOMPARE(page->zpContactsListBox->currentRow(), 0);
+  QCOMPARE(currentRow(page->zpContactsListBox), 0);
+  // A page down moves by the rows the list shows; the type-ahead finds a name far down.
+  QTest::keyClick(page->zpContactsListBox, Qt::Key_PageDown);
+  const int pageRows = currentRow(page->zpContactsListBox);
+  QVERIFY2(pageRows >= 15 && pageRows <= 18, qPrintable(QString::number(pageRows)));
+  QCOMPARE(items(page->zpPhoneNumbersListBox).size(), 1);
+  QTest::keyClicks(page->zpContactsListBox, QStringLiteral("name99999"));
+  QCOMPARE(model->index(currentRow(page->zpContactsListBox), 0).data().toString(),
+           QStringLiteral("Name99999, First"));
+  QCOMPARE(items(page->zpPhoneNumbersListBox), QStringList({"Work:  (555) 100-0000"}));
   QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 

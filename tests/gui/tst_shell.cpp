@@ -548,8 +548,9 @@ void TestShell::pagesAreBuiltWhenFirstShown() {
   QCOMPARE(notes->zpNotesMemo->toPlainText(), QStringLiteral("first note"));
 
   form.ElephantsItem->trigger();
-  QCOMPARE(form.contactsPage()->zpContactsListBox->count(), 1);
-  QCOMPARE(form.contactsPage()->zpContactsListBox->item(0)->text(), QStringLiteral("Smith, Anna"));
+  const QAbstractItemModel* contacts = form.contactsPage()->zpContactsListBox->model();
+  QCOMPARE(contacts->rowCount(), 1);
+  QCOMPARE(contacts->index(0, 0).data().toString(), QStringLiteral("Smith, Anna"));
 
   form.FromToItem->trigger();
   QCOMPARE(form.fromToPage()->currency()->zpFromCurrencyComboBox->currentIndex(), 5);

@@ -1,11 +1,13 @@
 #include "pages/contacts/ContactsPage.h"
 
 #include <QFileInfo>
+#include <QListView>
 #include <QListWidget>
 #include <QThread>
 
 #include "common/ZpIdleMark.h"
-#include "pages/contacts/core/ContactsImport.h"
+#include "pages/contacts/ContactsListModel.h"
+#include "pages/contacts/core/ContactsStore.h"
 #include "platform/ZpPlatform.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpHost.h"
@@ -13,13 +15,14 @@
 #include "ui/ZpRowHeightDelegate.h"
 
 namespace {
-QListWidget* makeList(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* list = new QListWidget(parent);
+template <typename List>
+List* makeList(QWidget* parent, const QString& name, const QRect& geometry) {
+  auto* list = new List(parent);
   list->setObjectName(name);
   list->setGeometry(geometry);
   list->setFont(ZpForms::arial(11));
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setUniformItemSizes(true);  // a very long name must not stall the layout
+  list->setUniformItemSizes(true);  // a long list or a very long name must not stall the layout
   list->setTextElideMode(Qt::ElideRight);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setItemDelegate(new ZpRowHeightDelegate(14, list));
@@ -32,14 +35,18 @@ ContactsPage::ContactsPage(ZpHost* form, QWidget* parent)
     : ZpPage(form, QStringLiteral("ContactsPanel"), QPoint(8, 232), parent) {}
 
 void ContactsPage::BuildControls() {
-  zpContactsListBox = makeList(this, QStringLiteral("zpContactsListBox"), QRect(5, 7, 165, 253));
+  // A model over the compact list: a long list makes nothing per row.
+  zpContactsListBox =
+      makeList<QListView>(this, QStringLiteral("zpContactsListBox"), QRect(5, 7, 165, 253));
+  m_model = new ContactsListModel(zpContactsListBox);
+  zpContactsListBox->setModel(m_model);
+  zpContactsListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
   zpPhoneNumbersListBox =
-      makeList(this, QStringLiteral("zpPhoneNumbersListBox"), QRect(178, 7, 381, 253));
+      makeList<QListWidget>(this, QStringLiteral("zpPhoneNumbersListBox"), QRect(178, 7, 381, 253));
   zpPhoneNumbersListBox->setFocusPolicy(Qt::ClickFocus);
-  connect(zpContactsListBox, &QListWidget::currentRowChanged, this,
+  connect(zpContactsListBox->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &ContactsPage::zpContactsListBoxClick);
-  connect(zpContactsListBox, &QListWidget::itemClicked, this,
-          &ContactsPage::zpContactsListBoxClick);
+  connect(zpContactsListBox, &QListView::clicked, this, &ContactsPage::zpContactsListBoxClick);
 }
 
 void ContactsPage::LoadContacts(const QString& filePath) {
@@ -57,17 +64,19 @@ void ContactsPage::ApplyKeptState() {
   if (m_keptPath.isEmpty()) return;
   const QString path = m_keptPath;
   m_keptPath.clear();
-  zpContactsListBox->clear();
-  // A long file is read, sorted and named on a thread of its own, so that the window goes on
-  // painting and taking keys; the list is filled when it is done.
+  // A long file is read and sorted on a thread of its own, so that the window goes on
+  // painting and taking keys; the list shows it when it is done.
   if (QFileInfo(path).size() < kBackgroundBytes) {
-    showLoaded(load(path));
+    showLoaded(ContactsStore::fromFile(path));
     return;
   }
   if (m_loader) m_loader->wait();
-  auto result = std::make_shared<Loaded>();
+  auto result = std::make_shared<ContactsStore>();
   m_busy = std::make_unique<ZpIdleMark::Busy>();
-  m_loader.reset(QThread::create([path, result] { *result = load(path); }));
+  m_loader.reset(QThread::create([path, result] {
+    *result = ContactsStore::fromFile(path);
+    ZpPlatform::ReturnFreedMemory();  // what the sort's threads held
+  }));
   connect(m_loader.get(), &QThread::finished, this, [this, result] {
     m_loader.release()->deleteLater();  // its signal is still being sent
     showLoaded(std::move(*result));
@@ -77,43 +86,34 @@ void ContactsPage::ApplyKeptState() {
   m_loader->start();
 }
 
-ContactsPage::Loaded ContactsPage::load(const QString& path) {
-  Loaded out;
-  out.entries = ContactsImport::readFile(path);
-  ZpPlatform::ReturnFreedMemory();  // the sort's keys, before the names come
-  out.names = ContactsImport::namesOf(out.entries);
-  out.firstOfName = ContactsImport::firstOfEqualNames(out.names);
-  return out;
-}
-
-void ContactsPage::showLoaded(Loaded loaded) {
-  ContactList = std::move(loaded.entries);
-  m_firstOfName = std::move(loaded.firstOfName);
-  zpContactsListBox->clear();
-  zpContactsListBox->addItems(loaded.names);
+void ContactsPage::showLoaded(ContactsStore store) {
+  zpPhoneNumbersListBox->clear();
+  m_model->setStore(std::move(store));
 }
 
 bool ContactsPage::IsLoading() const {
   return m_loader != nullptr;
 }
 
+const ContactsStore& ContactsPage::Contacts() const {
+  return m_model->store();
+}
+
 void ContactsPage::zpContactsListBoxClick() {
   zpPhoneNumbersListBox->clear();
-  const QListWidgetItem* item = zpContactsListBox->currentItem();
-  if (!item || !item->isSelected()) return;
-  // The names are listed in the order of ContactList: a row is its entry's index.
-  const int row = zpContactsListBox->row(item);
-  zpPhoneNumbersListBox->addItems(
-      ContactsImport::numbersAt(ContactList, m_firstOfName.value(row, -1)));
+  const QModelIndex current = zpContactsListBox->currentIndex();
+  if (!current.isValid() || !zpContactsListBox->selectionModel()->isSelected(current)) return;
+  // Equal names show the numbers of the first of them.
+  zpPhoneNumbersListBox->addItems(m_model->store().numbersShown(current.row()));
 }
 
 void ContactsPage::OpenPage() {
-  if (zpContactsListBox->count() > 0 && zpContactsListBox->selectedItems().isEmpty())
-    zpContactsListBox->setCurrentRow(0);
+  if (m_model->rowCount() > 0 && !zpContactsListBox->selectionModel()->hasSelection())
+    zpContactsListBox->setCurrentIndex(m_model->index(0));
   zpContactsListBoxClick();
   zpContactsListBox->setFocus();
 }
 
-QList<QListWidget*> ContactsPage::ListBoxes() const {
-  return QList<QListWidget*>{zpContactsListBox, zpPhoneNumbersListBox};
+QList<QAbstractItemView*> ContactsPage::ListBoxes() const {
+  return QList<QAbstractItemView*>{zpContactsListBox, zpPhoneNumbersListBox};
 }

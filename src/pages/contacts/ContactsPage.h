@@ -1,12 +1,13 @@
 #pragma once
-#include <QStringList>
 #include <QThread>
-#include <QVector>
 #include <memory>
 
 #include "common/ZpIdleMark.h"
 #include "ui/ZpPage.h"
 
+class ContactsListModel;
+class ContactsStore;
+class QListView;
 class QListWidget;
 
 // The read-only Contacts page, offered when zpContacts.csv lies in the data directory.
@@ -15,9 +16,9 @@ class ContactsPage : public ZpPage {
  public:
   ContactsPage(ZpHost* form, QWidget* parent);
   ~ContactsPage() override;
-  QList<QListWidget*> ListBoxes() const override;
+  QList<QAbstractItemView*> ListBoxes() const override;
 
-  // Reads the file into ContactList and the list, once the page is built.
+  // Reads the file into the list, once the page is built.
   void LoadContacts(const QString& filePath);
   // Opening the page: select the first name when none is, show its numbers, focus the list.
   void OpenPage();
@@ -28,27 +29,22 @@ class ContactsPage : public ZpPage {
   // From this size on a file is read on a thread of its own.
   static constexpr qint64 kBackgroundBytes = 1'000'000;
 
-  // "display name=numbers text", sorted without regard to letter case.
-  QStringList ContactList;
+  // The contacts listed, in the list's order (sorted without regard to letter case).
+  const ContactsStore& Contacts() const;
 
-  QListWidget* zpContactsListBox = nullptr;
+  QListView* zpContactsListBox = nullptr;
   QListWidget* zpPhoneNumbersListBox = nullptr;
 
  protected:
   void BuildControls() override;
-  // The file named at start-up into ContactList, its names into the list.
+  // The file named at start-up into the list.
   void ApplyKeptState() override;
 
  private:
-  struct Loaded {
-    QStringList entries, names;
-    QVector<qsizetype> firstOfName;
-  };
-  static Loaded load(const QString& path);
-  void showLoaded(Loaded loaded);
+  void showLoaded(ContactsStore store);
 
   QString m_keptPath;
+  ContactsListModel* m_model = nullptr;
   std::unique_ptr<QThread> m_loader;
   std::unique_ptr<ZpIdleMark::Busy> m_busy;  // the start-up benchmark waits for the list
-  QVector<qsizetype> m_firstOfName;          // per row: the row of the first entry of its name
 };

@@ -118,7 +118,7 @@ QList<QWidget*> MathMoneyPage::HelpControls() const {
   return {zpMiscellaneousMemo};
 }
 
-QList<QListWidget*> MathMoneyPage::ListBoxes() const {
-  return m_investments ? QList<QListWidget*>{m_investments->zpInvestmentsListBox}
-                       : QList<QListWidget*>{};
+QList<QAbstractItemView*> MathMoneyPage::ListBoxes() const {
+  return m_investments ? QList<QAbstractItemView*>{m_investments->zpInvestmentsListBox}
+                       : QList<QAbstractItemView*>{};
 }

@@ -4,7 +4,6 @@
 #include "ui/ZpPage.h"
 #include "ui/ZpTaskClient.h"
 
-class QListWidget;
 class CalculatorGroup;
 class InvestmentsGroup;
 class QPlainTextEdit;
@@ -16,7 +15,7 @@ class MathMoneyPage : public ZpPage, public ZpTaskClient {
   MathMoneyPage(ZpHost* form, QWidget* parent);
   int HelpContext() const override { return 105; }
   QList<QWidget*> HelpControls() const override;
-  QList<QListWidget*> ListBoxes() const override;
+  QList<QAbstractItemView*> ListBoxes() const override;
 
   void ResetCalculator();
   QString InvestmentListText() const;

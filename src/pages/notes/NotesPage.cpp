@@ -521,6 +521,6 @@ QList<QWidget*> NotesPage::HelpControls() const {
   return {zpNotesListBox, zpNotesMemo};
 }
 
-QList<QListWidget*> NotesPage::ListBoxes() const {
-  return QList<QListWidget*>{zpNotesListBox};
+QList<QAbstractItemView*> NotesPage::ListBoxes() const {
+  return QList<QAbstractItemView*>{zpNotesListBox};
 }

@@ -18,7 +18,7 @@ class NotesPage : public ZpPage {
   NotesPage(ZpHost* form, QWidget* parent);
   int HelpContext() const override { return 106; }
   QList<QWidget*> HelpControls() const override;
-  QList<QListWidget*> ListBoxes() const override;
+  QList<QAbstractItemView*> ListBoxes() const override;
   ~NotesPage() override;
 
   bool OpenNotesFile();

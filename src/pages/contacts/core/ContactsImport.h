@@ -2,10 +2,10 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QVector>
 
-// Reading zpContacts.csv: one contact a line, fields separated by commas. The list it builds
-// holds entries "display name=numbers text", sorted without regard to letter case.
+// The lines of zpContacts.csv: one contact a line, fields separated by commas. A listed line
+// gives the entry "display name=numbers text"; ContactsStore keeps the list, sorted by those
+// entries.
 class ContactsImport {
  public:
   // The fields of one line, as many as the line has. A line whose first character is a
@@ -17,24 +17,25 @@ class ContactsImport {
   static QString formatNumber(const QString& number);
   // The list entry of one line, or an empty text when the line lists no contact.
   static QString entryOf(QStringView line);
-  // The sorted entries of a whole file's text (CR, LF or CR LF line ends).
-  static QStringList entriesOf(QStringView text);
-  // Reads the file (Windows-1252, or UTF-8 after a byte-order mark); a file that cannot be
-  // read gives no entries.
-  static QStringList readFile(const QString& path);
-  // Sorts entries case-insensitively in the system's order, keeping equal entries.
-  static void sortEntries(QStringList& entries);
-  // The text before the "=" that begins the numbers text (the first "=" a number's label
-  // follows, so that a name may hold an "=" of its own).
-  static QString nameOf(const QString& entry);
-  // nameOf each entry, in their order (a long list in parts, on several threads).
-  static QStringList namesOf(const QStringList& entries);
-  // The numbers of the first entry whose name equals name without regard to letter case,
-  // one per line.
-  static QStringList numbersOf(const QStringList& entries, const QString& name);
-  // For each name, the index of the first name equal to it without regard to letter case,
-  // so that a selection finds its entry at once in a long list.
-  static QVector<qsizetype> firstOfEqualNames(const QStringList& names);
-  // The numbers of entries[index], one per line.
-  static QStringList numbersAt(const QStringList& entries, qsizetype index);
+  // The parts of one line that the list shows.
+  class Line {
+   public:
+    explicit Line(QStringView line);
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+    // Appends the display name: field 0, ", ", field 1 (field 1 alone when field 0 is
+    // empty).
+    void appendName(QString& out) const;
+    // Appends the entry; false (and nothing appended) when the line has no number. The
+    // entry's name is its first nameLength characters.
+    bool appendEntry(QString& out, qsizetype* nameLength = nullptr) const;
+    // The numbers text split at its commas ("Work:  " and the number shown, ...).
+    QStringList numbers() const;
+
+   private:
+    QStringView field(int i) const { return i < m_count ? m_fields[i] : QStringView(); }
+    QStringList m_unquoted;  // a CSV line's fields, which the views then point into
+    QStringView m_fields[11];
+    int m_count = 0;
+  };
 };
