@@ -266,13 +266,13 @@ for extra in $font_sets; do
     notes_bytes="$(stat -c %s "$large/NOTES.FXF")"
     contacts_bytes="$(stat -c %s "$large/zpContacts.csv")"
     echo "large folder: notes $((notes_bytes / 1000000)) MB, 500,000 contacts" \
-      "$((contacts_bytes / 1000000)) MB"
+      "$(awk -v b="$contacts_bytes" 'BEGIN {printf "%.1f", b / 1e6}') MB"
     row "start-up, time (ms)" "$(spread "$work/zp_large" 1)"
     row "start-up, time / full folder (goal: no whole-file read)" \
       "$(ratio "$work/zp_large" "$work/zp_full" 1 1)"
     row "start-up, peak RSS / full folder" "$(ratio "$work/zp_large" "$work/zp_full" 2 2)"
     row "first show, time (ms)" "$(spread "$work/zp_large" 3)"
-    row "first Alt+C, time (ms) (goal <= 500)" "$(spread "$work/zp_large" 5)"
+    row "first Alt+C to the filled list, ms (goal <= 500)" "$(spread "$work/zp_large" 5)"
     row "first Alt+C, peak RSS growth / file size (goal <= 5)" \
       "$(growth "$work/zp_large" 4 6 "$((contacts_bytes / 1024))")"
   fi
