@@ -262,7 +262,8 @@ void TestContactsImport::binaryAndUnterminatedInput() {
   QVERIFY(one[0].endsWith(", x=Work:  (555) 123-4567"));
 }
 
-// The type-ahead reads only the start of a line: the same characters as the whole name.
+// The type-ahead reads only the start of a line: the same characters as the whole name, and
+// the same answer where the first character alone tells.
 void TestContactsImport::namePrefixIsTheNamesStart() {
   QByteArray bytes;
   for (const char* line :
@@ -274,8 +275,12 @@ void TestContactsImport::namePrefixIsTheNamesStart() {
     QCOMPARE(store.size(), 7);
     for (qsizetype row = 0; row < store.size(); ++row) {
       const QString name = store.name(row);
-      for (qsizetype k = 0; k <= name.size() + 2; ++k)
+      for (qsizetype k = 0; k <= name.size() + 2; ++k) {
         QCOMPARE(store.namePrefix(row, k), name.left(k));
+        for (const QString& typed :
+             {name.left(k), name.left(k).toUpper(), QStringLiteral("q") + name.left(k)})
+          QCOMPARE(store.nameStartsWith(row, typed), name.startsWith(typed, Qt::CaseInsensitive));
+      }
     }
   }
 }

@@ -31,8 +31,7 @@ QModelIndexList ContactsListModel::match(const QModelIndex& start, int role, con
   int from = qMax(0, start.row()), to = rowCount();
   for (int pass = 0; pass < ((flags & Qt::MatchWrap) ? 2 : 1); ++pass) {
     for (int row = from; row < to && (hits < 0 || found.size() < hits); ++row)
-      if (m_store.namePrefix(row, text.size() + 1).startsWith(text, Qt::CaseInsensitive))
-        found << index(row);
+      if (m_store.nameStartsWith(row, text)) found << index(row);
     from = 0;
     to = qMax(0, start.row());
   }

@@ -15,7 +15,7 @@ class ContactsListModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   // The type-ahead's search (names that begin with the typed text) reads only the start of
-  // each line.
+  // each line, most often its first character.
   QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
                         Qt::MatchFlags flags) const override;
 

@@ -236,6 +236,21 @@ QString ContactsStore::namePrefix(qsizetype row, qsizetype maxChars) const {
   return out;
 }
 
+bool ContactsStore::nameStartsWith(qsizetype row, QStringView prefix) const {
+  if (row < 0 || row >= size()) return false;
+  if (prefix.isEmpty()) return true;
+  // A plain line's name begins with its first byte, or after its comma when field 0 is empty.
+  const char* line = m_bytes.constData() + m_lines[size_t(row)];
+  const char* first = *line == ',' ? line + 1 : line;
+  const char16_t wanted = prefix.front().unicode();
+  if (*line != '"' && first < m_bytes.constData() + m_bytes.size() && !isLineEnd(*first) &&
+      *first != ',' && !QChar::isSurrogate(wanted) && (!m_utf8 || uchar(*first) < 0x80)) {
+    const QChar c(cp1252Table()[uchar(*first)]);
+    if (c.toCaseFolded() != QChar(wanted).toCaseFolded()) return false;
+  }
+  return namePrefix(row, prefix.size() + 1).startsWith(prefix, Qt::CaseInsensitive);
+}
+
 QString ContactsStore::entry(qsizetype row) const {
   if (row < 0 || row >= size()) return {};
   QString out;

@@ -26,6 +26,9 @@ class ContactsStore {
   // The name's first maxChars characters (all of a shorter one), read from no more of the
   // line than they take.
   QString namePrefix(qsizetype row, qsizetype maxChars) const;
+  // Whether the name begins with prefix without regard to case (as QString::startsWith
+  // has it); most rows tell by their line's first character.
+  bool nameStartsWith(qsizetype row, QStringView prefix) const;
   QString entry(qsizetype row) const;
   QStringList entries() const;
   // The first row whose name equals row's without regard to letter case.
