@@ -14,8 +14,9 @@ struct ZpCaselessOrder::Collation {
   // Two keys of one text compare equal. Qt's Windows backend leaves part of each key
   // unwritten, so that equal texts get keys that differ; sorts then compare the texts.
   bool keysWork = true;
-  // The keys are the texts themselves (the C locale): they order by code points.
-  bool plainKeys = false;
+  // The keys are the texts themselves (the C locale): as UTF-8 (ICU), which orders by code
+  // points, or as UTF-16 (Windows), which puts those above U+FFFF before U+E000.
+  bool plainKeys = false, utf16Keys = false;
 
   Collation() {
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -26,6 +27,9 @@ struct ZpCaselessOrder::Collation {
     keysWork = collator.sortKey(sample).compare(collator.sortKey(sample)) == 0;
     if (!keysWork) fold = collator.compare(QStringLiteral("a"), QStringLiteral("A")) != 0;
     plainKeys = keysWork && collator.locale().language() == QLocale::C;
+    utf16Keys =
+        plainKeys && collator.sortKey(QString(QChar(0xE000)))
+                             .compare(collator.sortKey(QString::fromUcs4(U"\U00010000"))) > 0;
   }
   QCollatorSortKey key(const QString& text) const {
     return collator.sortKey(fold ? text.toCaseFolded() : text);
@@ -74,8 +78,9 @@ bool ZpCaselessOrder::Comparer::folds() const {
 
 int ZpCaselessOrder::Comparer::compare(QStringView a, QStringView b) const {
   // A collator compares as its keys order (ICU promises it); the C locale's keys are the
-  // texts' UTF-8.
-  if (m_collation->plainKeys) return compareCodePoints(a, b);
+  // texts.
+  if (m_collation->plainKeys)
+    return m_collation->utf16Keys ? a.compare(b, Qt::CaseSensitive) : compareCodePoints(a, b);
   return m_collation->collator.compare(a, b);
 }
 
