@@ -95,10 +95,6 @@ bool ContactsPage::IsLoading() const {
   return m_loader != nullptr;
 }
 
-const ContactsStore& ContactsPage::Contacts() const {
-  return m_model->store();
-}
-
 void ContactsPage::zpContactsListBoxClick() {
   zpPhoneNumbersListBox->clear();
   const QModelIndex current = zpContactsListBox->currentIndex();

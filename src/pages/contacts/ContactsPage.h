@@ -29,9 +29,6 @@ class ContactsPage : public ZpPage {
   // From this size on a file is read on a thread of its own.
   static constexpr qint64 kBackgroundBytes = 1'000'000;
 
-  // The contacts listed, in the list's order (sorted without regard to letter case).
-  const ContactsStore& Contacts() const;
-
   QListView* zpContactsListBox = nullptr;
   QListWidget* zpPhoneNumbersListBox = nullptr;
 
