@@ -90,8 +90,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the window is hidden most of the time
   ZpScrollBarStyle::install();
-  // Qt fills tall gradients (the scroll bars' grooves) on the global pool's threads. Left
-  // to expire, each would wake the hidden program once, half a minute after a show.
+  // Qt fills tall gradients (the scroll bars' grooves) on the global pool's threads, in
+  // parts small enough for one thread to fill at once. Each thread holds a stack and a heap
+  // of its own, and one left to expire would wake the hidden program half a minute after a
+  // show: one thread does it, and stays.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
   // No display name: Qt would append it to the caption, which must stay "zpw".
   QApplication::setApplicationName(QStringLiteral("Zorvik Pad"));
