@@ -571,7 +571,8 @@ void TestShell::pagesAreBuiltWhenFirstShown() {
 }
 
 // A hide lets go of what the style painted ahead; the window shown again paints it anew, as
-// at the show before (the first show differs: it puts the focus on the page).
+// at the show before (the first show differs: it puts the focus on the page). Hidden, the
+// program sleeps but for its minute's tick.
 void TestShell::shownAgainAfterAHideLooksAsBefore() {
   ZpTestEnv env;
   QByteArray notes;
@@ -588,6 +589,9 @@ void TestShell::shownAgainAfterAHideLooksAsBefore() {
       if (show == 2) QCOMPARE(shown, before);
       QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
       QVERIFY(!form.isVisible());
+      // Hidden, the minute's tick goes on: it pops up the day's reminders.
+      QVERIFY(form.zpTimer->isActive());
+      QCOMPARE(form.zpTimer->interval(), 60000);
     }
   }
 }
