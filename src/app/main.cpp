@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
@@ -89,6 +90,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the window is hidden most of the time
   ZpScrollBarStyle::install();
+  // Qt fills tall gradients (the scroll bars' grooves) on the global pool's threads, in
+  // parts small enough for one thread to fill at once. Each thread holds a stack and a heap
+  // of its own, and one left to expire would wake the hidden program half a minute after a
+  // show: one thread does it, and stays.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
   // No display name: Qt would append it to the caption, which must stay "zpw".
   QApplication::setApplicationName(QStringLiteral("Zorvik Pad"));
   QApplication::setOrganizationName(QStringLiteral("Brightfen"));

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSystemTrayIcon>
 #include <QWindow>
 
@@ -370,6 +371,9 @@ void TZPMainForm::FormShow() {
 void TZPMainForm::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   if (!e->spontaneous() && !m_closing) FormHide();
+  // The style's cached pictures are painted anew at the next show. Kept, their cache would
+  // wake the hidden program half a minute later to age them.
+  if (!e->spontaneous()) QPixmapCache::clear();
 }
 
 void TZPMainForm::FormHide() {

@@ -2,38 +2,86 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "storage/TbfFlatFile.h"
 
 namespace {
-bool isAscii(const QString& s) {
+bool isAscii(QStringView s) {
   return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+bool isDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+bool isLetterOrDigit(QChar c) {
+  return isDigit(c) || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('Z'));
+}
+// Whether s holds only digits from `from` for `count` characters.
+bool digitsAt(QStringView s, qsizetype from, qsizetype count) {
+  if (from + count > s.size()) return false;
+  return std::all_of(s.begin() + from, s.begin() + from + count, isDigit);
+}
+bool startsWith(QStringView s, QLatin1String part) {
+  return s.startsWith(part, Qt::CaseInsensitive);
+}
+
+// What each tool puts between the data file's base name and its extension, matched by hand:
+// the patterns are few and fixed, and a regular-expression engine would be loaded for them.
+// Syncthing: ".sync-conflict-YYYYMMDD-HHMMSS", then "-" and a 7-character device id or not.
+bool isSyncthingPart(QStringView m) {
+  const QLatin1String lead(".sync-conflict-");
+  if (!startsWith(m, lead)) return false;
+  const qsizetype at = lead.size();
+  if (!digitsAt(m, at, 8) || m.size() <= at + 8 || m[at + 8] != QLatin1Char('-') ||
+      !digitsAt(m, at + 9, 6))
+    return false;
+  const QStringView rest = m.mid(at + 15);
+  return rest.isEmpty() || (rest.size() == 8 && rest[0] == QLatin1Char('-') &&
+                            std::all_of(rest.begin() + 1, rest.end(), isLetterOrDigit));
+}
+// Dropbox, Nextcloud, ownCloud, Seafile: " (… conflict …)", then " (N)" or not.
+bool isBracketedPart(QStringView m) {
+  if (!m.startsWith(QLatin1String(" ("))) return false;
+  const qsizetype close = m.indexOf(QLatin1Char(')'));
+  if (close < 0) return false;
+  const QStringView inside = m.mid(2, close - 2);
+  if (inside.contains(QLatin1Char('(')) ||
+      !inside.contains(QLatin1String("conflict"), Qt::CaseInsensitive))
+    return false;
+  const QStringView rest = m.mid(close + 1);
+  return rest.isEmpty() || (rest.size() > 3 && rest.startsWith(QLatin1String(" (")) &&
+                            rest.endsWith(QLatin1Char(')')) && digitsAt(rest, 2, rest.size() - 3));
+}
+// Older ownCloud: "_conflict-YYYYMMDD-HHMMSS".
+bool isOldOwnCloudPart(QStringView m) {
+  const QLatin1String lead("_conflict-");
+  const qsizetype at = lead.size();
+  return m.size() == at + 15 && startsWith(m, lead) && digitsAt(m, at, 8) &&
+         m[at + 8] == QLatin1Char('-') && digitsAt(m, at + 9, 6);
+}
+// OneDrive: "-" and the machine's name.
+bool isOneDrivePart(QStringView m) {
+  if (m.size() < 2 || m.size() > 64 || m[0] != QLatin1Char('-') || !isLetterOrDigit(m[1]))
+    return false;
+  return std::all_of(m.begin() + 2, m.end(), [](QChar c) {
+    return isLetterOrDigit(c) || c == QLatin1Char('_') || c == QLatin1Char('-');
+  });
 }
 }  // namespace
 
 bool ZpConflictCopies::isCopyOf(const QString& fileName, const QString& dataName) {
   if (!isAscii(fileName) || !isAscii(dataName)) return false;
   const qsizetype dot = dataName.lastIndexOf(QLatin1Char('.'));
-  const QString base = QRegularExpression::escape(dot > 0 ? dataName.left(dot) : dataName);
-  const QString ext = dot > 0 ? QRegularExpression::escape(dataName.mid(dot)) : QString();
-  const QStringList forms = {
-      // Syncthing
-      QStringLiteral("%1\\.sync-conflict-\\d{8}-\\d{6}(-[A-Z0-9]{7})?%2"),
-      // Dropbox, Nextcloud, ownCloud, Seafile: "(… conflicted copy …)", "(conflict …)"
-      QStringLiteral("%1 \\([^()]*conflict[^()]*\\)( \\(\\d+\\))?%2"),
-      // older ownCloud
-      QStringLiteral("%1_conflict-\\d{8}-\\d{6}%2"),
-      // OneDrive: the name of the machine whose version it is
-      QStringLiteral("%1-[A-Z0-9][A-Z0-9_-]{0,62}%2"),
-  };
-  for (const QString& form : forms) {
-    const QRegularExpression re(QLatin1Char('^') + form.arg(base, ext) + QLatin1Char('$'),
-                                QRegularExpression::CaseInsensitiveOption);
-    if (re.match(fileName).hasMatch()) return true;
-  }
-  return false;
+  const QStringView base = dot > 0 ? QStringView(dataName).left(dot) : QStringView(dataName);
+  const QStringView ext = dot > 0 ? QStringView(dataName).mid(dot) : QStringView();
+  if (fileName.size() < base.size() + ext.size() ||
+      !fileName.startsWith(base, Qt::CaseInsensitive) ||
+      !fileName.endsWith(ext, Qt::CaseInsensitive))
+    return false;
+  const QStringView middle =
+      QStringView(fileName).mid(base.size(), fileName.size() - base.size() - ext.size());
+  return isSyncthingPart(middle) || isBracketedPart(middle) || isOldOwnCloudPart(middle) ||
+         isOneDrivePart(middle);
 }
 
 QList<ZpConflictCopy> ZpConflictCopies::of(const QString& dataFile) {

@@ -56,6 +56,7 @@ class TestDataFolder : public QObject {
   void cleanup();
   void othersChangesShowWithinASecond();
   void othersChangesBeforeThePagesAreShown();
+  void othersChangesWhileHiddenShowWhenShownAgain();
   void changesOfTheSameSizeAreSeen();
   void openNoteEditIsLeftAlone();
   void openReminderEditIsLeftAlone_data();
@@ -178,6 +179,24 @@ void TestDataFolder::othersChangesBeforeThePagesAreShown() {
   m_form->NotesItemClick();
   QCOMPARE(m_form->notesPage()->Titles(), QStringList({QStringLiteral("Pear")}));
   QCOMPARE(m_form->notesPage()->zpNotesMemo->toPlainText(), QStringLiteral("green"));
+}
+
+// Hidden after a show, the window still takes in another copy's saves: shown again, it shows
+// them at once.
+void TestDataFolder::othersChangesWhileHiddenShowWhenShownAgain() {
+  start();
+  m_form->NotesItemClick();
+  QCOMPARE(m_notes->SelectedTitle(), QStringLiteral("Apple"));
+  key(Qt::Key_Escape);
+  QVERIFY(!m_form->isVisible());
+  QSignalSpy changed(m_form->dataFolder(), &ZpDataFolder::fileChanged);
+  replaceByAnotherProcess(QStringLiteral("NOTES.FXF"),
+                          "[Apple]\r\n00=green now\r\n[Pear]\r\n00=green\r\n");
+  QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 5000);
+  m_form->ShowAndFocus();
+  QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+  QCOMPARE(m_notes->SelectedTitle(), QStringLiteral("Apple"));
+  QCOMPARE(m_notes->zpNotesMemo->toPlainText(), QStringLiteral("green now"));
 }
 
 // Start-up only looks at the files' stamps. Another copy's save of the same size soon after is

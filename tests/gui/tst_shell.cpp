@@ -84,6 +84,7 @@ class TestShell : public QObject {
   void pageChangeClearsStatus();
   void captionAndTitle();
   void pagesAreBuiltWhenFirstShown();
+  void shownAgainAfterAHideLooksAsBefore();
 };
 
 void TestShell::altLetters_data() {
@@ -568,6 +569,32 @@ void TestShell::pagesAreBuiltWhenFirstShown() {
   QCOMPARE(form.placesPage()->LocationsTreeView->currentItem()->text(0),
            QStringLiteral("United States"));
   ZpClock::setNow(QDateTime());
+}
+
+// A hide lets go of what the style painted ahead; the window shown again paints it anew, as
+// at the show before (the first show differs: it puts the focus on the page). Hidden, the
+// program sleeps but for its minute's tick.
+void TestShell::shownAgainAfterAHideLooksAsBefore() {
+  ZpTestEnv env;
+  QByteArray notes;
+  for (int i = 0; i < 40; ++i) notes += "[Note " + QByteArray::number(i) + "]\r\n00=text\r\n";
+  ZpTestFiles::writeAll(env.dataFile(QStringLiteral("NOTES.FXF")), notes);
+  TZPMainForm form(TZPMainForm::Options{{}, false});
+  for (QAction* page : {form.NotesItem, form.FromToItem, form.LookUpItem}) {
+    QImage before;
+    for (int show = 0; show < 3; ++show) {
+      QVERIFY(shownAndActive(form));
+      if (show == 0) page->trigger();
+      const QImage shown = form.grab().toImage();
+      if (show == 1) before = shown;
+      if (show == 2) QCOMPARE(shown, before);
+      QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+      QVERIFY(!form.isVisible());
+      // Hidden, the minute's tick goes on: it pops up the day's reminders.
+      QVERIFY(form.zpTimer->isActive());
+      QCOMPARE(form.zpTimer->interval(), 60000);
+    }
+  }
 }
 
 QTEST_MAIN(TestShell)

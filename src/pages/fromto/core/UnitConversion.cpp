@@ -1,7 +1,6 @@
 #include "pages/fromto/core/UnitConversion.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include "common/FixedTwoDecimals.h"
 #include "common/ZpNumberFormat.h"
@@ -167,15 +166,39 @@ long long leadingPowerOfTen(const QString& t) {
   if (!significant) return 0;
   return exponent + (beforePoint > 0 ? beforePoint - 1 : -zerosAfterPoint - 1);
 }
+// [+-] digits [. digits] [e [+-] digits], or with digits after the point only; read by hand,
+// so that converting a number loads no regular-expression engine.
+bool isPlainNumber(QStringView t) {
+  qsizetype i = 0;
+  const auto sign = [&] {
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) ++i;
+  };
+  const auto digits = [&] {
+    const qsizetype from = i;
+    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) ++i;
+    return i - from;
+  };
+  sign();
+  qsizetype mantissa = digits();
+  if (i < t.size() && t[i] == QLatin1Char('.')) {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+    ++i;
+    sign();
+    if (digits() == 0) return false;
+  }
+  return i == t.size();
+}
 }  // namespace
 
 bool readNumber(const QString& text, double* value, QString* error) {
   QString t = text.trimmed();
   const QString point = QLocale::system().decimalPoint();
   if (!point.isEmpty() && point != QLatin1String(".")) t.replace(point, QStringLiteral("."));
-  static const QRegularExpression number(
-      QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-  if (!number.match(t).hasMatch()) {
+  if (!isPlainNumber(t)) {
     if (error) *error = notANumberMessage(text);
     return false;
   }
