@@ -51,8 +51,10 @@ find_icon() {
 }
 until_ok 100 find_icon || fail "no tray icon"
 xdotool mousemove --window "$icon" 5 5 click 1
-until_ok 50 bash -c '[ -n "$(xwininfo -root -tree | awk "/\"zpw\": \(\"zorvikpad\" /{print \$1}")" ]' ||
-  fail "the window did not show"
+# The window exists hidden before the click (made ready while the program idled): shown is
+# when it is viewable.
+until_ok 50 bash -c 'w="$(xwininfo -root -tree | awk "/\"zpw\": \(\"zorvikpad\" /{print \$1; exit}")"
+  [ -n "$w" ] && xwininfo -id "$w" | grep -q IsViewable' || fail "the window did not show"
 win="$(main_window)"
 xdotool key --window "$win" alt+p
 sleep 1
