@@ -42,10 +42,12 @@ zp=$!
 pids+=("$zp")
 
 icon=""
-find_icon() {
+find_icon() {  # every window of the program has the embedding property: the icon's is small
   local w
   for w in $(xwininfo -root -tree | awk '/\("zorvikpad" /{print $1}'); do
-    xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '=' && icon="$w" && return 0
+    xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '=' || continue
+    xwininfo -id "$w" | awk '/Width:/ {w = $2} /IsViewable/ {v = 1} END {exit !(v && w <= 64)}' &&
+      icon="$w" && return 0
   done
   return 1
 }
