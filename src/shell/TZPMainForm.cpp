@@ -232,9 +232,9 @@ void TZPMainForm::EnsureTitle() {
 void TZPMainForm::StartWarmUp() {
   if (m_warmUp || isVisible()) return;  // shown already (no tray host): the show did it all
   m_warmUp = new ZpWarmUp(this);
-  QStringList families{QApplication::font().family()};
-  for (const QWidget* w : findChildren<QWidget*>())
-    if (!families.contains(w->font().family())) families << w->font().family();
+  // The window's font, which its controls take or name again, and the desktop's.
+  QStringList families{font().family()};
+  if (QApplication::font().family() != families.first()) families << QApplication::font().family();
   m_warmUp->addStep([this] { EnsureTitle(); });
   m_warmUp->addStep([this] { PageToShow()->EnsureBuilt(); });
   m_warmUp->addStep([this] { ensurePolished(); });

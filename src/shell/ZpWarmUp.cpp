@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/ZpIdleMark.h"
+#include "platform/ZpPlatform.h"
 
 namespace {
 // Qt keeps the font database and the matches of each family for every thread, under a lock
@@ -35,6 +36,11 @@ void ZpWarmUp::start(const QStringList& fontFamilies, const QString& sampleText,
   m_running = true;
   m_wanted = std::move(wanted);
   m_warming = std::make_unique<ZpIdleMark::Warming>();
+  if (!ZpPlatform::FontLookupOnThread()) {
+    m_steps.prepend([fontFamilies, sampleText] { lookUpFonts(fontFamilies, sampleText); });
+    scheduleNext();
+    return;
+  }
   m_fontThread = QThread::create(lookUpFonts, fontFamilies, sampleText);
   // Emitted on the font thread: queued to this one.
   connect(m_fontThread, &QThread::finished, this, &ZpWarmUp::fontsLookedUp);

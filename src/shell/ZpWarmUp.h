@@ -12,9 +12,10 @@ class Warming;
 
 // Work done while the program idles after start-up, so that the window's first show finds it
 // done. First the font database is filled and the given font families are looked up, on a
-// thread of their own (the longest part, with many fonts installed, and one that cannot be
-// cut into pieces); then the steps run on this thread, one per turn of the event loop, so that
-// a click meanwhile waits for one short step at most. While `wanted` is false (the window was
+// thread of their own where the platform allows (the longest part, with many fonts installed,
+// and one that cannot be cut into pieces; elsewhere it is the first step); then the steps run
+// on this thread, one per turn of the event loop, so that a click meanwhile waits for one
+// short step at most. While `wanted` is false (the window was
 // shown: the show did the rest itself) the steps left are dropped.
 class ZpWarmUp : public QObject {
   Q_OBJECT

@@ -100,11 +100,8 @@ void TestWarmUp::readyWithoutShowing() {
 
 void TestWarmUp::clickDuringTheWarmUp_data() {
   QTest::addColumn<int>("after");  // steps done when the click comes; -1: at once
-  QTest::newRow("while the fonts are looked up") << -1;
-  QTest::newRow("after the title") << 1;
-  QTest::newRow("after the page") << 2;
-  QTest::newRow("after the polish") << 3;
-  QTest::newRow("after the first strip painted") << 4;
+  QTest::newRow("at once") << -1;
+  for (int steps = 1; steps <= 5; ++steps) QTest::addRow("after %d steps", steps) << steps;
 }
 
 // A click at any moment of the warm-up shows the whole window at once, as it is without a
