@@ -22,9 +22,11 @@
 # Every program appends "<monotonic ns> <peak RSS kB>" to $ZP_IDLE_MARK once its event loop
 # has gone idle after start-up (src/common/ZpIdleMark.h); the launcher
 # (bench/startup_launch.cpp) takes the time just before it starts the program. Time: from
-# there to the mark; memory: the peak resident set at the mark. Then the launcher clicks the
-# icon and presses the keys, one after the other; the program times each from the press to
-# the last repaint it led to (none for 250 ms after). Each figure is printed as min / median
+# there to the mark; memory: the peak resident set at the mark. A second mark follows once the
+# program is ready: zorvikpad gets its first show ready in idle time after the first mark
+# (the references have nothing left to do). Then the launcher clicks the icon and presses the
+# keys, one after the other; the program times each from the press to the last repaint it
+# led to (none for 250 ms after). Each figure is printed as min / median
 # / max of the series; a ratio is that of the two programs in the same series.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
