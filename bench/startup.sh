@@ -22,9 +22,11 @@
 # Every program appends "<monotonic ns> <peak RSS kB>" to $ZP_IDLE_MARK once its event loop
 # has gone idle after start-up (src/common/ZpIdleMark.h); the launcher
 # (bench/startup_launch.cpp) takes the time just before it starts the program. Time: from
-# there to the mark; memory: the peak resident set at the mark. Then the launcher clicks the
-# icon and presses the keys, one after the other; the program times each from the press to
-# the last repaint it led to (none for 250 ms after). Each figure is printed as min / median
+# there to the mark; memory: the peak resident set at the mark. A second mark follows once the
+# program is ready: zorvikpad gets its first show ready in idle time after the first mark
+# (the references have nothing left to do). Then the launcher clicks the icon and presses the
+# keys, one after the other; the program times each from the press to the last repaint it
+# led to (none for 250 ms after). Each figure is printed as min / median
 # / max of the series; a ratio is that of the two programs in the same series.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -178,6 +180,8 @@ mapfile -t large_pages < <(keys c)
 # The column of the peak RSS after the last key of a list: "start_ms start_kB" and a pair for
 # the click and for each key.
 last_kb() { echo $((2 + 2 * (1 + $1 / 2))); }
+# The column of the time to ready after $1 inputs (the peak RSS then is the next one).
+ready_col() { echo $((3 + 2 * $1)); }
 
 # One run: a line of those pairs; the config home picks the data folder for zorvikpad. The
 # marks end zorvikpad without its save: ZPActive goes back to 0, as a normal exit leaves it,
@@ -246,7 +250,29 @@ for extra in $font_sets; do
       row "${name#zp_} folder / ${ref/text/fair}, peak RSS" "$(ratio "$work/$name" "$work/$ref" 2 2)"
     done
   done
-  echo "first show: tray click to the window painted, time (ms)"
+  empty_ready="$(ready_col $((1 + ${#empty_pages[@]} / 2)))"
+  full_ready="$(ready_col $((1 + ${#full_pages[@]} / 2)))"
+  echo "start-up to ready (the warm-up of the first show done): time (ms), peak RSS (kB)"
+  row "minimal Qt tray program, time" "$(spread "$work/minimal" "$(ready_col 0)")"
+  row "fair reference, time" "$(spread "$work/text" "$(ready_col 1)")"
+  row "zorvikpad, empty data folder, time" "$(spread "$work/zp_empty" "$empty_ready")"
+  row "zorvikpad, data folder at the limits, time" "$(spread "$work/zp_full" "$full_ready")"
+  row "minimal Qt tray program, peak RSS" "$(spread "$work/minimal" "$(($(ready_col 0) + 1))")"
+  row "fair reference, peak RSS" "$(spread "$work/text" "$(($(ready_col 1) + 1))")"
+  row "zorvikpad, empty data folder, peak RSS" "$(spread "$work/zp_empty" $((empty_ready + 1)))"
+  row "zorvikpad, data folder at the limits, peak RSS" \
+    "$(spread "$work/zp_full" $((full_ready + 1)))"
+  for name in zp_empty zp_full; do
+    col="$([ "$name" = zp_empty ] && echo "$empty_ready" || echo "$full_ready")"
+    for ref in minimal text; do
+      rcol="$(ready_col "$([ "$ref" = text ] && echo 1 || echo 0)")"
+      row "${name#zp_} folder / ${ref/text/fair}, time to ready" \
+        "$(ratio "$work/$name" "$work/$ref" "$col" "$rcol")"
+      row "${name#zp_} folder / ${ref/text/fair}, peak RSS at ready" \
+        "$(ratio "$work/$name" "$work/$ref" $((col + 1)) $((rcol + 1)))"
+    done
+  done
+  echo "first show, after ready: tray click to the window painted, time (ms)"
   row "fair reference" "$(spread "$work/text" 3)"
   row "zorvikpad, empty data folder" "$(spread "$work/zp_empty" 3)"
   row "zorvikpad, data folder at the limits" "$(spread "$work/zp_full" 3)"

@@ -1,10 +1,11 @@
 // zp_bench_startup_launch [--then COMMAND]... PROGRAM [ARG...]: runs the program with
 // ZP_IDLE_MARK naming a file and prints "<milliseconds from just before the start to the idle
 // mark> <peak resident kB at the mark>". Each --then command (a shell command: a click on the
-// tray icon, a key) runs after the mark before it, and adds "<milliseconds from the press it
-// makes to the last repaint that followed> <peak resident kB then>" to the line (the program
-// times them itself, src/common/ZpIdleMark.h). Exit status 1 when the program ended without
-// every mark.
+// tray icon, a key) runs after the mark before it, the first once the program is ready (its
+// idle work done), and adds "<milliseconds from the press it makes to the last repaint that
+// followed> <peak resident kB then>" to the line (the program times them itself,
+// src/common/ZpIdleMark.h). Last come "<milliseconds from the start to ready> <peak resident
+// kB then>". Exit status 1 when the program ended without every mark.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,31 +64,33 @@ int main(int argc, char** argv) {
     }
     return true;
   };
+  // The marks: idle, ready, then one for each command.
   for (size_t i = 0; i < then.size() && !ended; ++i) {
-    if (!waitFor(i + 1, std::chrono::hours(1))) break;
+    if (!waitFor(i + 2, std::chrono::hours(1))) break;
     // A click that came while the tray host was still docking the icon went nowhere: it is
     // made again when no mark has come long after it.
     for (int attempt = 0; attempt < 3 && !ended; ++attempt) {
       if (std::system(then[i].c_str()) != 0) std::fprintf(stderr, "failed: %s\n", then[i].c_str());
-      if (waitFor(i + 2, std::chrono::seconds(15))) break;
+      if (waitFor(i + 3, std::chrono::seconds(15))) break;
     }
   }
   if (!ended) waitpid(pid, &status, 0);
   const std::vector<std::string> lines = marksIn(mark);
   std::remove(mark.c_str());
   rmdir(dir);
-  long long ns = 0, kb = 0;
-  if (lines.size() < then.size() + 1 || std::sscanf(lines[0].c_str(), "%lld %lld", &ns, &kb) != 2) {
+  long long ns = 0, kb = 0, readyNs = 0, readyKb = 0;
+  if (lines.size() < then.size() + 2 || std::sscanf(lines[0].c_str(), "%lld %lld", &ns, &kb) != 2 ||
+      std::sscanf(lines[1].c_str(), "%lld %lld", &readyNs, &readyKb) != 2) {
     std::fprintf(stderr, "%s ended without every mark\n", argv[first]);
     return 1;
   }
   const long long startNs = std::chrono::nanoseconds(start).count();
   std::printf("%.2f %lld", (ns - startNs) / 1e6, kb);
-  for (size_t i = 1; i <= then.size(); ++i) {
+  for (size_t i = 0; i < then.size(); ++i) {
     long long pressNs = 0, paintNs = 0;
-    std::sscanf(lines[i].c_str(), "%lld %lld %lld", &pressNs, &paintNs, &kb);
+    std::sscanf(lines[i + 2].c_str(), "%lld %lld %lld", &pressNs, &paintNs, &kb);
     std::printf(" %.2f %lld", (paintNs - pressNs) / 1e6, kb);
   }
-  std::printf("\n");
+  std::printf(" %.2f %lld\n", (readyNs - startNs) / 1e6, readyKb);
   return 0;
 }

@@ -53,10 +53,12 @@ sleep 1
 ZP_PIDS+=($!)
 
 window() { xwininfo -root -tree | awk '/"zpw": \("zorvikpad" /{print $1; exit}'; }
-icon() {
+icon() {  # every window of the program has the embedding property: the icon's is small
   local w
   for w in $(xwininfo -root -tree | awk '/\("zorvikpad" /{print $1}'); do
-    xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '=' && { echo "$w"; return 0; }
+    xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '=' || continue
+    xwininfo -id "$w" | awk '/Width:/ {w = $2} /IsViewable/ {v = 1} END {exit !(v && w <= 64)}' &&
+      { echo "$w"; return 0; }
   done
   return 1
 }

@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
   if (!server.listen(name))
     qWarning("zorvikpad: cannot listen on %s: %s", qPrintable(name),
              qPrintable(server.errorString()));
-  ZpIdleMark::arm();
+  // The first show is got ready once start-up has gone idle.
+  ZpIdleMark::arm([&form] { form.StartWarmUp(); });
   return app.exec();
 }

@@ -5,16 +5,20 @@
 #include <QFile>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
-// With ZP_IDLE_MARK=<file>: once the event loop has gone idle after start-up (all that was
-// queued before it has run), append one line to the file, "<monotonic clock in ns> <peak
-// resident memory in kB so far, 0 where the system does not tell>", and quit.
+// The moment start-up has gone idle (all that was queued before the event loop ran has run),
+// when arm() runs the program's idle work. With ZP_IDLE_MARK=<file>, that moment is marked
+// first: one line is appended to the file, "<monotonic clock in ns> <peak resident memory in
+// kB so far, 0 where the system does not tell>". A second line of the same form marks the
+// program ready: the idle work it does to get ready (Warming) has ended; without any, at
+// once. Then the program ends.
 // With ZP_IDLE_MARK_INPUTS=N as well, go on instead and time the next N user inputs: for
 // each press (of a mouse button or a key) append "<ns of the press> <ns after the last
 // repaint it led to> <peak kB>" once no repaint has come for 250 ms and no work under way
 // has said so (Busy), and end after the last (an exit, which does not ask the windows to
 // close as a quit does). bench/startup.sh times start-up and the first show by it; without
-// the variables nothing happens.
+// the variables only the idle work runs.
 namespace ZpIdleMark {
 inline QByteArray peakResidentKb() {
   QFile status(QStringLiteral("/proc/self/status"));
@@ -33,6 +37,36 @@ inline void append(const QString& path, const QByteArray& line) {
   if (f.open(QIODevice::WriteOnly | QIODevice::Append))
     f.write(line + ' ' + peakResidentKb() + '\n');
 }
+
+inline int& warmingCount() {
+  static int n = 0;
+  return n;
+}
+// What follows the ready mark; empty until the idle mark was taken.
+inline std::function<void()>& whenReady() {
+  static std::function<void()> f;
+  return f;
+}
+inline void readyIfNoneWarming() {
+  if (warmingCount() > 0 || !whenReady()) return;
+  const std::function<void()> next = std::move(whenReady());
+  whenReady() = nullptr;
+  next();
+}
+
+// Work done in idle time after start-up to get ready for the first input (the warm-up of the
+// window's first show), held on the main thread from before the idle work returns until it
+// ends: the ready mark waits for it.
+class Warming {
+ public:
+  Warming() { ++warmingCount(); }
+  ~Warming() {
+    --warmingCount();
+    readyIfNoneWarming();
+  }
+  Warming(const Warming&) = delete;
+  Warming& operator=(const Warming&) = delete;
+};
 
 inline int& busyCount() {
   static int n = 0;
@@ -100,20 +134,27 @@ class InputMarks : public QObject {
   QTimer m_quiet;
 };
 
-inline void arm() {
+// Runs `idleWork` once start-up has gone idle, after the idle mark.
+inline void arm(std::function<void()> idleWork = {}) {
   const QString path = qEnvironmentVariable("ZP_IDLE_MARK");
-  if (path.isEmpty()) return;
   const int inputs = qEnvironmentVariableIntValue("ZP_IDLE_MARK_INPUTS");
-  QTimer::singleShot(0, qApp, [path, inputs] {
-    QTimer::singleShot(0, qApp, [path, inputs] {
-      append(path, QByteArray::number(nowNs()));
-      if (inputs <= 0) {
-        QCoreApplication::exit(0);
-        return;
+  QTimer::singleShot(0, qApp, [path, inputs, idleWork] {
+    QTimer::singleShot(0, qApp, [path, inputs, idleWork] {
+      if (!path.isEmpty()) {
+        append(path, QByteArray::number(nowNs()));
+        whenReady() = [path, inputs] {
+          append(path, QByteArray::number(nowNs()));
+          if (inputs <= 0) {
+            QCoreApplication::exit(0);
+            return;
+          }
+          auto* marks = new InputMarks(path, inputs);
+          marks->setParent(qApp);
+          qApp->installEventFilter(marks);
+        };
       }
-      auto* marks = new InputMarks(path, inputs);
-      marks->setParent(qApp);
-      qApp->installEventFilter(marks);
+      if (idleWork) idleWork();
+      readyIfNoneWarming();
     });
   });
 }

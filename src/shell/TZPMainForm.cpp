@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
@@ -26,6 +27,7 @@
 #include "pages/notes/NotesPage.h"
 #include "pages/places/PlacesPage.h"
 #include "platform/ZpPlatform.h"
+#include "shell/ZpWarmUp.h"
 #include "shell/tasks/TzpTaskDialog.h"
 #include "storage/TbfFlatFile.h"
 #include "storage/ZpDataFolder.h"
@@ -58,6 +60,16 @@ TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
     if (zpMessagePanel->text() == m_flashText) zpMessagePanel->clear();
     ZpForms::setTextColor(zpMessagePanel, ZpColors::windowText());
     emit statusChanged(zpMessagePanel->text());
+  });
+
+  // A window that the window manager did not activate after all goes back to the inactive
+  // colours it was shown without.
+  m_activationCheck = new QTimer(this);
+  m_activationCheck->setSingleShot(true);
+  m_activationCheck->setInterval(500);
+  connect(m_activationCheck, &QTimer::timeout, this, [this] {
+    if (isVisible())
+      FollowActiveState(QGuiApplication::applicationState() == Qt::ApplicationActive);
   });
 
   BuildFrame();
@@ -203,14 +215,42 @@ void TZPMainForm::BuildPages() {
 }
 
 void TZPMainForm::setVisible(bool visible) {
-  // The title and the page to be seen are made when the window is first to be seen, so
-  // start-up does not wait for them (nor for the fonts they need).
+  // The title and the page to be seen are made when the window is first to be seen (or in
+  // the warm-up before), so start-up does not wait for them (nor for the fonts they need).
   if (visible && !isVisible()) {
-    if (ZPNameImage->pixmap().isNull())
-      ZPNameImage->setPixmap(PaintTitleImage(ZpPictures::paintRatio()));
-    (m_pageToShow ? m_pageToShow : m_currentPage)->EnsureBuilt();
+    if (m_warmUp) m_warmUp->stop();  // what it has not done yet is done here
+    EnsureTitle();
+    PageToShow()->EnsureBuilt();
   }
   QWidget::setVisible(visible);
+}
+
+void TZPMainForm::EnsureTitle() {
+  if (ZPNameImage->pixmap().isNull())
+    ZPNameImage->setPixmap(PaintTitleImage(ZpPictures::paintRatio()));
+}
+
+void TZPMainForm::StartWarmUp() {
+  if (m_warmUp || isVisible()) return;  // shown already (no tray host): the show did it all
+  m_warmUp = new ZpWarmUp(this);
+  // The window's font, which its controls take or name again, and the desktop's.
+  QStringList families{font().family()};
+  if (QApplication::font().family() != families.first()) families << QApplication::font().family();
+  m_warmUp->addStep([this] { EnsureTitle(); });
+  m_warmUp->addStep([this] { PageToShow()->EnsureBuilt(); });
+  m_warmUp->addStep([this] { ensurePolished(); });
+  // The window painted once off the screen, so that the glyphs of its texts and the style's
+  // pieces are at hand. In strips lower than the fills that Qt shares out among helper
+  // threads (about a hundred lines and more), which would else be started long before any
+  // show and idle in the program until they expire.
+  constexpr int kStrip = 64;
+  for (int y = 0; y < height(); y += kStrip)
+    m_warmUp->addStep([this, y] {
+      QImage strip(width(), kStrip, QImage::Format_RGB32);
+      render(&strip, QPoint(), QRegion(0, y, width(), kStrip));
+    });
+  m_warmUp->start(families, ZpVersion::ProductText(FileVersionText) + LegalNoticeText,
+                  [this] { return !isVisible(); });
 }
 
 QPixmap TZPMainForm::PaintTitleImage(qreal ratio) const {
@@ -265,8 +305,10 @@ void TZPMainForm::FormCreate(const Options& options) {
   }
 
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-    SetActiveColours(s == Qt::ApplicationActive);
-    EnableButton(m_doneWanted, DoneButtonPanel);  // a tray host may have come or gone
+    FollowActiveState(s == Qt::ApplicationActive);
+    // A tray host may have come or gone.
+    if (ButtonEnabled(DoneButtonPanel) != (m_doneWanted && ZpPlatform::TrayIconReachable(TrayIcon)))
+      EnableButton(m_doneWanted, DoneButtonPanel);
   });
   qApp->installEventFilter(this);
 
@@ -365,7 +407,12 @@ void TZPMainForm::FormShow() {
   EnableButton(m_doneWanted, DoneButtonPanel);
   raise();
   // A form open over the window keeps the keyboard (ShowAndFocus brings it forward).
-  if (!QApplication::activeModalWidget()) activateWindow();
+  if (!QApplication::activeModalWidget()) {
+    // Shown in the colours of the activation asked for, so that it is painted once.
+    FollowActiveState(true);
+    activateWindow();
+    m_activationCheck->start();
+  }
 }
 
 void TZPMainForm::hideEvent(QHideEvent* e) {
@@ -390,6 +437,7 @@ void TZPMainForm::FormHide() {
 }
 
 void TZPMainForm::ExitItemClick() {
+  if (m_warmUp) m_warmUp->stop();  // nothing more is got ready for a show
   FormClose();
   m_closing = true;
   close();
@@ -429,6 +477,11 @@ void TZPMainForm::SetActiveColours(bool active) {
   ZpForms::setBackground(this, m_background);
   SetListColours();
   update();
+}
+
+void TZPMainForm::FollowActiveState(bool active) {
+  if ((active ? ZpColors::infoBackground() : ZpColors::buttonFace()) != m_background)
+    SetActiveColours(active);
 }
 
 void TZPMainForm::SetListColours() {

@@ -23,6 +23,7 @@ class ZpShape;
 class ZpTrayMenu;
 class ZpDataFolder;
 class ZpHelpWindow;
+class ZpWarmUp;
 class TzpTaskDialog;
 class CalendarPage;
 class ContactsPage;
@@ -133,6 +134,8 @@ class TZPMainForm : public QWidget, public ZpHost {
   QColor CurrentBackground() const override { return m_background; }
   // The application's activate and deactivate handlers.
   void SetActiveColours(bool active);
+  // The same, unless the window has those colours already (a change repaints all of it).
+  void FollowActiveState(bool active);
 
   // --- page selection ---------------------------------------------------------------
   void AnyPageButtonClick(QToolButton* button);
@@ -209,6 +212,11 @@ class TZPMainForm : public QWidget, public ZpHost {
   // The picture painted into ZPNameImage at start-up.
   QPixmap PaintTitleImage(qreal ratio = 1) const;
 
+  // Once start-up has gone idle: gets ready what the first show needs (the fonts, the title,
+  // the page to be shown), unless the window was shown already.
+  void StartWarmUp();
+  ZpWarmUp* warmUp() const { return m_warmUp; }
+
  signals:
   void statusChanged(const QString& text);
 
@@ -237,6 +245,9 @@ class TZPMainForm : public QWidget, public ZpHost {
   void PageBuilt(ZpPage* page);
 
   void BuildFrame();
+  // What the window's first show needs, made once.
+  void EnsureTitle();
+  ZpPage* PageToShow() const { return m_pageToShow ? m_pageToShow : m_currentPage; }
   void BuildPageButtons();
   void BuildTrayMenu();
   void ImportContacts();
@@ -262,10 +273,12 @@ class TZPMainForm : public QWidget, public ZpHost {
   NotesPage* m_notes = nullptr;
   PlacesPage* m_places = nullptr;
   ZpDataFolder* m_dataFolder = nullptr;
+  ZpWarmUp* m_warmUp = nullptr;
   QList<ZpButtonPanel*> m_buttonPanels;
   QHash<QString, QString> m_extraSettings;
   QColor m_background;
   QTimer* m_flashTimer;
+  QTimer* m_activationCheck;
   QString m_flashText;
   // The position is still the default one of LoadSettings, which follows the tray icon.
   bool m_defaultPlace = false;

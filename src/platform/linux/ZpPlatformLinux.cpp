@@ -211,4 +211,8 @@ void ReturnFreedMemory() {
 #endif
 }
 
+bool FontLookupOnThread() {
+  return true;
+}
+
 }  // namespace ZpPlatform

@@ -131,4 +131,8 @@ bool InstancePeerIsOwn(const QLocalSocket& socket) {
 
 void ReturnFreedMemory() {}
 
+bool FontLookupOnThread() {
+  return false;
+}
+
 }  // namespace ZpPlatform
