@@ -68,11 +68,6 @@ void SetTrayHostForTests(bool present);
 // pipe of the user's own.
 QString InstanceServerName();
 
-// Whether the font database may be filled on a thread other than the GUI thread while the
-// program idles (the warm-up of the first show). Not under Windows: there (under Wine at
-// least) a process that did so can hang in its end.
-bool FontLookupOnThread();
-
 // Gives the memory freed by the program back to the system where its allocator keeps it (the
 // parts a long list was sorted in by several threads); nothing where it needs no telling.
 void ReturnFreedMemory();

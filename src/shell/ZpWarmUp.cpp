@@ -3,19 +3,19 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QThread>
 #include <QTimer>
 
 #include "common/ZpIdleMark.h"
-#include "platform/ZpPlatform.h"
 
 namespace {
-// Qt keeps the font database and the matches of each family for every thread, under a lock
-// of its own; the fonts opened to measure here are this thread's and go with it.
+// On the GUI thread, not on one of its own: a thread would fill the database into an allocator
+// arena of its own and open every font engine a second time, which the GUI thread then opens
+// again (half a megabyte kept for a few milliseconds gained); and under Windows a process
+// that did so could hang in its end.
 void lookUpFonts(const QStringList& families, const QString& text) {
   QFontDatabase::families();
   for (const QString& family : families) {
-    const QFont f(family);  // a font of this thread's own, shared with no other
+    const QFont f(family);
     QFontMetrics(f).horizontalAdvance(text);
   }
 }
@@ -23,28 +23,16 @@ void lookUpFonts(const QStringList& families, const QString& text) {
 
 ZpWarmUp::ZpWarmUp(QObject* parent) : QObject(parent) {}
 
-ZpWarmUp::~ZpWarmUp() {
-  if (m_fontThread) {
-    m_fontThread->wait();
-    delete m_fontThread;
-  }
-}
+ZpWarmUp::~ZpWarmUp() = default;
 
 void ZpWarmUp::start(const QStringList& fontFamilies, const QString& sampleText,
                      std::function<bool()> wanted) {
-  if (m_running || m_fontThread) return;
+  if (m_running) return;
   m_running = true;
   m_wanted = std::move(wanted);
   m_warming = std::make_unique<ZpIdleMark::Warming>();
-  if (!ZpPlatform::FontLookupOnThread()) {
-    m_steps.prepend([fontFamilies, sampleText] { lookUpFonts(fontFamilies, sampleText); });
-    scheduleNext();
-    return;
-  }
-  m_fontThread = QThread::create(lookUpFonts, fontFamilies, sampleText);
-  // Emitted on the font thread: queued to this one.
-  connect(m_fontThread, &QThread::finished, this, &ZpWarmUp::fontsLookedUp);
-  m_fontThread->start();
+  m_steps.prepend([fontFamilies, sampleText] { lookUpFonts(fontFamilies, sampleText); });
+  scheduleNext();
 }
 
 void ZpWarmUp::addStep(Step step) {
@@ -55,13 +43,6 @@ void ZpWarmUp::stop() {
   if (!m_running) return;
   m_steps.clear();
   finish();
-}
-
-void ZpWarmUp::fontsLookedUp() {
-  m_fontThread->wait();
-  delete m_fontThread;
-  m_fontThread = nullptr;
-  if (m_running) scheduleNext();
 }
 
 void ZpWarmUp::scheduleNext() {

@@ -5,24 +5,21 @@
 #include <functional>
 #include <memory>
 
-class QThread;
 namespace ZpIdleMark {
 class Warming;
 }
 
 // Work done while the program idles after start-up, so that the window's first show finds it
-// done. First the font database is filled and the given font families are looked up, on a
-// thread of their own where the platform allows (the longest part, with many fonts installed,
-// and one that cannot be cut into pieces; elsewhere it is the first step); then the steps run
-// on this thread, one per turn of the event loop, so that a click meanwhile waits for one
-// short step at most. While `wanted` is false (the window was
-// shown: the show did the rest itself) the steps left are dropped.
+// done. First the font database is filled and the given font families are looked up (the
+// longest step, with many fonts installed, and one that cannot be cut into pieces); then the
+// other steps, one per turn of the event loop, so that a click meanwhile waits for one step at
+// most. While `wanted` is false (the window was shown: the show did the rest itself) the steps
+// left are dropped.
 class ZpWarmUp : public QObject {
   Q_OBJECT
  public:
   using Step = std::function<void()>;
   explicit ZpWarmUp(QObject* parent = nullptr);
-  // Waits for the font thread, whose work cannot be broken off.
   ~ZpWarmUp() override;
 
   void start(const QStringList& fontFamilies, const QString& sampleText,
@@ -31,7 +28,7 @@ class ZpWarmUp : public QObject {
   void addStep(Step step);
   bool isRunning() const { return m_running; }
   int stepsDone() const { return m_stepsDone; }
-  // Drops the steps left; the font thread ends on its own.
+  // Drops the steps left.
   void stop();
 
  signals:
@@ -40,12 +37,10 @@ class ZpWarmUp : public QObject {
   void finished();
 
  private:
-  void fontsLookedUp();
   void scheduleNext();
   void runNext();
   void finish();
 
-  QThread* m_fontThread = nullptr;
   QList<Step> m_steps;
   std::function<bool()> m_wanted;
   std::unique_ptr<ZpIdleMark::Warming> m_warming;

@@ -59,7 +59,6 @@ class TestWarmUp : public QObject {
   void clickDuringTheWarmUp();
   void noWarmUpOnceShown();
   void exitDuringTheWarmUp();
-  void fontLookupIsWaitedForWhenDropped();
 
  private:
   QImage m_reference;  // the window shown by a click without any warm-up
@@ -150,8 +149,8 @@ void TestWarmUp::noWarmUpOnceShown() {
   QVERIFY(!form->warmUp());
 }
 
-// "Exit" while the fonts are looked up ends the program cleanly: the settings are saved, nothing
-// more is built, and the window goes once the font lookup has ended.
+// "Exit" before the warm-up's first step ends the program cleanly: the settings are saved and
+// nothing more is built.
 void TestWarmUp::exitDuringTheWarmUp() {
   ZpTestEnv env;
   auto form = newForm();
@@ -166,22 +165,6 @@ void TestWarmUp::exitDuringTheWarmUp() {
   QVERIFY(builtPages(*form).isEmpty());
   QVERIFY(form->ZPNameImage->pixmap().isNull());
   form.reset();
-}
-
-// A warm-up dropped or destroyed while its font thread runs waits for it: the thread is never
-// left running over a program that ends.
-void TestWarmUp::fontLookupIsWaitedForWhenDropped() {
-  emptyFontDatabase();
-  auto warmUp = std::make_unique<ZpWarmUp>();
-  int ran = 0;
-  warmUp->addStep([&ran] { ++ran; });
-  warmUp->start({QStringLiteral("Arial"), QStringLiteral("Sans Serif")}, QStringLiteral("Zorvik"),
-                nullptr);
-  warmUp->stop();
-  QVERIFY(!warmUp->isRunning());
-  warmUp.reset();
-  QCOMPARE(ran, 0);
-  QVERIFY(!QFontDatabase::families().isEmpty());
 }
 
 QTEST_MAIN(TestWarmUp)

@@ -211,8 +211,4 @@ void ReturnFreedMemory() {
 #endif
 }
 
-bool FontLookupOnThread() {
-  return true;
-}
-
 }  // namespace ZpPlatform

@@ -131,8 +131,4 @@ bool InstancePeerIsOwn(const QLocalSocket& socket) {
 
 void ReturnFreedMemory() {}
 
-bool FontLookupOnThread() {
-  return false;
-}
-
 }  // namespace ZpPlatform
