@@ -417,10 +417,23 @@ class ChangeLock {
  public:
   static constexpr int kWaitMs = 250;
   static constexpr int kEmptyLockMs = 1000;
+  static constexpr int kYieldMs = 20;
+
+  ~ChangeLock() {
+    if (!m_lock.isLocked()) return;
+    m_lock.unlock();
+    lastReleases()[m_path].start();
+  }
 
   ChangeLock(const QString& fileName, TbfChangeObserver* observer)
       : m_lock(lockPath(fileName, observer)) {
     m_lock.setStaleLockTime(10000);
+    // Just released by this process: another may be waiting for it, and asks again only
+    // every few milliseconds (on Windows a sleep lasts a clock tick of about 16 ms). Without
+    // a pause here, saves in quick succession would keep it out until it gave up waiting.
+    const auto released = lastReleases().find(m_path);
+    if (released != lastReleases().end() && !released->hasExpired(kYieldMs))
+      QThread::msleep(kYieldMs - released->elapsed());
     QElapsedTimer waited;
     waited.start();
     // Asked again every few milliseconds, not after the lock's own growing pauses, so that
@@ -461,8 +474,13 @@ class ChangeLock {
     return inTheWay(m_path) ? QString() : m_path;
   }
 
+  static QHash<QString, QElapsedTimer>& lastReleases() {
+    thread_local QHash<QString, QElapsedTimer> released;
+    return released;
+  }
+
   QString m_path;
-  QLockFile m_lock;  // unlocks when destroyed
+  QLockFile m_lock;
 };
 
 // Read and replace, under the lock: `next` makes the new bytes of the file's bytes, or none
