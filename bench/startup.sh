@@ -18,6 +18,9 @@
 # as it is and its build type is printed. $ZP_BENCH_RUNS series (default 15), each running the
 # programs in turn, for each font set of $ZP_BENCH_EXTRA_FONTS (default "0 600": the fonts
 # installed, then 600 more); ZP_BENCH_LARGE=0 leaves the large folder out.
+# ZP_BENCH_CLICK_AFTER=S waits S seconds after ready before the first click (default 0), as a
+# user clicks long after the program started: what the program keeps ready is then timed as
+# it stands once its caches have aged.
 #
 # Every program appends "<monotonic ns> <peak RSS kB>" to $ZP_IDLE_MARK once its event loop
 # has gone idle after start-up (src/common/ZpIdleMark.h); the launcher
@@ -154,6 +157,7 @@ fi
 # once it is there.
 cat >"$work/click.sh" <<'EOF'
 #!/usr/bin/env bash
+sleep "${ZP_BENCH_CLICK_AFTER:-0}"
 for _ in $(seq 300); do
   for w in $(xwininfo -root -tree | awk '/"panel"/ {p = 1; next} p && $1 ~ /^0x/ {print $1}'); do
     read -r x y width height viewable < <(xwininfo -id "$w" 2>/dev/null | awk '
