@@ -5,6 +5,7 @@
 // for a while (ZpBackOff), so that `auto` goes straight to the other source meanwhile.
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <functional>
 
 #include "common/ZpClock.h"
 #include "common/ZpCurrencyTable.h"
@@ -86,6 +87,26 @@ void registerServices(ZpHost* form) {
                               form->SettingValue(QStringLiteral("CongressNamespace")));
 }
 
+// The web service at url, unless the source setting names the `other` source or the service
+// rests after a failure: `call` asks it and delivers what it answered, and says whether that
+// ends the task. A failed call ends it under "service"; else `fallingBack` runs and the other
+// source stands in. True when the task is done.
+bool serviceDone(ZpHost* form, const QString& source, const char* other, const QString& url,
+                 const std::function<bool()>& call,
+                 const std::function<void()>& fallingBack = nullptr) {
+  if (!asksService(source, other, url)) return false;
+  try {
+    registerServices(form);
+    const bool done = call();
+    serviceAnswered(url);
+    return done;
+  } catch (const ZpSoapError& e) {
+    if (serviceFailureEnds(form, url, e, source)) return true;
+    if (fallingBack) fallingBack();
+    return false;
+  }
+}
+
 ZpTaskResult currencyResult(const QString& amount, const ZpTaskInput& input, double product,
                             const QString& when) {
   return {ZpTaskResult::CurrencyResult,
@@ -109,29 +130,19 @@ void TzpTaskDialog::RunGetCurrency() {
   m_host->ShowStatus(QString());
   const QString source = sourceSetting(m_host, "CurrencySource");
   const QString url = m_host->SettingValue(QStringLiteral("CurrencyServiceUrl"));
-  if (asksService(source, "reference", url)) {
-    try {
-      registerServices(m_host);
-      std::unique_ptr<CurrencyConvertorSoap> binding = GetCurrencyConvertorSoap(false, url);
-      const double rate =
-          binding->ConversionRate(static_cast<Currency>(from), static_cast<Currency>(to));
-      bool ok = false;
-      const int value = amount.toInt(&ok);
-      if (!ok) throw ZpSoapError(QStringLiteral("not a whole number: ") + amount);
-      serviceAnswered(url);
-      Deliver(
-          currencyResult(amount, input, value * rate,
-                         ZpDates::format(ZpClock::now(), QStringLiteral("mm/dd/yy  h:nn am/pm"))));
-      CloseDialog();
-      return;
-    } catch (const ZpSoapError& e) {
-      if (serviceFailureEnds(m_host, url, e, source)) {
-        CloseDialog();
-        return;
-      }
-    }
-  }
-  ConvertAtReferenceRates(amount, input);
+  const bool done = serviceDone(m_host, source, "reference", url, [&] {
+    std::unique_ptr<CurrencyConvertorSoap> binding = GetCurrencyConvertorSoap(false, url);
+    const double rate =
+        binding->ConversionRate(static_cast<Currency>(from), static_cast<Currency>(to));
+    bool ok = false;
+    const int value = amount.toInt(&ok);
+    if (!ok) throw ZpSoapError(QStringLiteral("not a whole number: ") + amount);
+    Deliver(
+        currencyResult(amount, input, value * rate,
+                       ZpDates::format(ZpClock::now(), QStringLiteral("mm/dd/yy  h:nn am/pm"))));
+    return true;
+  });
+  if (!done) ConvertAtReferenceRates(amount, input);
   CloseDialog();
 }
 
@@ -174,25 +185,21 @@ void TzpTaskDialog::RunStockQuote(const QString& argument, QObject* target) {
   const QString url = m_host->SettingValue(QStringLiteral("StockServiceUrl"));
   if (client) client->ShowTaskResult({ZpTaskResult::Cleared});
   QCoreApplication::processEvents();
-  if (asksService(source, "open", url)) {
-    try {
-      registerServices(m_host);
-      std::unique_ptr<StockQuoteSoap> binding = GetStockQuoteSoap(false, url);
-      for (const QString& symbol : symbols) AddQuoteLine(*binding, symbol, client);
-      serviceAnswered(url);
-      if (client) client->ShowTaskResult({ZpTaskResult::CaretToStart});
-      CloseDialog();
-      return;
-    } catch (const ZpSoapError& e) {
-      if (serviceFailureEnds(m_host, url, e, source)) {
-        CloseDialog();
-        return;
-      }
-      if (client) client->ShowTaskResult({ZpTaskResult::Cleared});
-    }
+  const bool done = serviceDone(
+      m_host, source, "open", url,
+      [&] {
+        std::unique_ptr<StockQuoteSoap> binding = GetStockQuoteSoap(false, url);
+        for (const QString& symbol : symbols) AddQuoteLine(*binding, symbol, client);
+        if (client) client->ShowTaskResult({ZpTaskResult::CaretToStart});
+        return true;
+      },
+      [client] {
+        if (client) client->ShowTaskResult({ZpTaskResult::Cleared});  // the lines it gave
+      });
+  if (!done) {
+    AddOpenQuoteLines(symbols, client);
+    if (client) client->ShowTaskResult({ZpTaskResult::CaretToStart});
   }
-  AddOpenQuoteLines(symbols, client);
-  if (client) client->ShowTaskResult({ZpTaskResult::CaretToStart});
   CloseDialog();
 }
 
@@ -216,27 +223,20 @@ void TzpTaskDialog::RunGetCities(const QString& argument) {
   const QString code = ZpStateCodes::codeOf(argument.toUpper());
   const QString source = sourceSetting(m_host, "CitiesSource");
   const QString url = m_host->SettingValue(QStringLiteral("ZipServiceUrl"));
-  if (asksService(source, "local", url)) {
-    try {
-      registerServices(m_host);
-      std::unique_ptr<USZipSoap> binding = GetUSZipSoap(false, url);
-      const QString answer = binding->GetInfoByState(code);
-      QCoreApplication::processEvents();
-      const ZpTaskResult cities{ZpTaskResult::Cities, ZpServiceAnswers::cities(answer)};
-      serviceAnswered(url);
-      // Under "auto" a service that knows no city of the state leaves it to the list.
-      if (!cities.lines.isEmpty() || source == QLatin1String("service")) {
-        Deliver(cities);
-        QCoreApplication::processEvents();
-        CloseDialog();
-        return;
-      }
-    } catch (const ZpSoapError& e) {
-      if (serviceFailureEnds(m_host, url, e, source)) {
-        CloseDialog();
-        return;
-      }
-    }
+  const bool done = serviceDone(m_host, source, "local", url, [&] {
+    std::unique_ptr<USZipSoap> binding = GetUSZipSoap(false, url);
+    const QString answer = binding->GetInfoByState(code);
+    QCoreApplication::processEvents();
+    const ZpTaskResult cities{ZpTaskResult::Cities, ZpServiceAnswers::cities(answer)};
+    // Under "auto" a service that knows no city of the state leaves it to the list.
+    if (cities.lines.isEmpty() && source != QLatin1String("service")) return false;
+    Deliver(cities);
+    QCoreApplication::processEvents();
+    return true;
+  });
+  if (done) {
+    CloseDialog();
+    return;
   }
   const QByteArray rows = ZpCityList::carried();
   ZpTaskResult cities{ZpTaskResult::Cities};
@@ -277,29 +277,19 @@ void TzpTaskDialog::RunCongressMembers() {
   const QString state = m_client ? m_client->TaskInput().text : QString();
   const QString source = sourceSetting(m_host, "MembersSource");
   const QString url = m_host->SettingValue(QStringLiteral("CongressWsdlUrl"));
-  if (asksService(source, "open", url)) {
-    try {
-      registerServices(m_host);
-      if (!HTTPRIO) {
-        HTTPRIO = new ZpSoapTransport(this);
-        SetUpCongressMembersTransport(HTTPRIO, url);
-        HTTPRIO->OnAfterExecute = [this](const QString& method, QByteArray& response) {
-          HTTPRIOAfterExecute(method, response);
-        };
-      }
-      std::unique_ptr<CongressMembersSoap> binding = AsCongressMembersSoap(HTTPRIO);
-      binding->GetMemberByState(ZpStateCodes::codeOf(state));
-      serviceAnswered(url);
-      CloseDialog();
-      return;
-    } catch (const ZpSoapError& e) {
-      if (serviceFailureEnds(m_host, url, e, source)) {
-        CloseDialog();
-        return;
-      }
+  const bool done = serviceDone(m_host, source, "open", url, [&] {
+    if (!HTTPRIO) {
+      HTTPRIO = new ZpSoapTransport(this);
+      SetUpCongressMembersTransport(HTTPRIO, url);
+      HTTPRIO->OnAfterExecute = [this](const QString& method, QByteArray& response) {
+        HTTPRIOAfterExecute(method, response);
+      };
     }
-  }
-  ListOpenHouseMembers(ZpStateCodes::codeOf(state));
+    std::unique_ptr<CongressMembersSoap> binding = AsCongressMembersSoap(HTTPRIO);
+    binding->GetMemberByState(ZpStateCodes::codeOf(state));
+    return true;
+  });
+  if (!done) ListOpenHouseMembers(ZpStateCodes::codeOf(state));
   CloseDialog();
 }
 
