@@ -275,8 +275,3 @@ QStringList ContactsStore::numbersShown(qsizetype row) const {
   if (row < 0 || row >= size()) return {};
   return ContactsImport::Line(lineText(firstOfName(row))).numbers();
 }
-
-qsizetype ContactsStore::bytesHeld() const {
-  return m_bytes.capacity() + qsizetype(m_lines.capacity() * sizeof(qint64)) +
-         qsizetype(m_laterOfName.capacity() * sizeof(m_laterOfName.front()));
-}

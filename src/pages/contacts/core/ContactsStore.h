@@ -35,8 +35,6 @@ class ContactsStore {
   qsizetype firstOfName(qsizetype row) const;
   // What a selection of row shows: the numbers of the first entry of its name, one a line.
   QStringList numbersShown(qsizetype row) const;
-  // The memory it keeps, in bytes.
-  qsizetype bytesHeld() const;
 
  private:
   // Finds and sorts the listed lines of m_bytes from begin on.
