@@ -84,6 +84,16 @@ int ZpCaselessOrder::Comparer::compare(QStringView a, QStringView b) const {
   return m_collation->collator.compare(a, b);
 }
 
+namespace {
+// The first piece on this thread, each other on a thread of its own; back when all are done.
+void runSideBySide(const std::vector<std::function<void()>>& pieces) {
+  std::vector<std::thread> running;
+  for (size_t i = 1; i < pieces.size(); ++i) running.emplace_back(pieces[i]);
+  if (!pieces.empty()) pieces.front()();
+  for (std::thread& t : running) t.join();
+}
+}  // namespace
+
 int ZpCaselessOrder::parts(qsizetype n) {
   return n < 20000 ? 1 : qBound(1, QThread::idealThreadCount(), 8);
 }
@@ -91,10 +101,10 @@ int ZpCaselessOrder::parts(qsizetype n) {
 void ZpCaselessOrder::inParts(qsizetype n,
                               const std::function<void(int, qsizetype, qsizetype)>& work) {
   const int count = parts(n);
-  std::vector<std::thread> threads;
-  for (int p = 1; p < count; ++p) threads.emplace_back(work, p, n * p / count, n * (p + 1) / count);
-  work(0, 0, n / count);
-  for (std::thread& t : threads) t.join();
+  std::vector<std::function<void()>> pieces;
+  for (int p = 0; p < count; ++p)
+    pieces.push_back([&work, p, n, count] { work(p, n * p / count, n * (p + 1) / count); });
+  runSideBySide(pieces);
 }
 
 QCollatorSortKey ZpCaselessOrder::key(const QString& text) {
@@ -131,7 +141,6 @@ void ZpCaselessOrder::mergeRuns(qsizetype* order, qsizetype* buffer, std::vector
   const int threads = parts(n);
   while (bounds.size() > 2) {
     std::copy(order + bounds.front(), order + bounds.back(), buffer + bounds.front());
-    std::vector<std::thread> running;
     std::vector<std::function<void()>> pieces;
     std::vector<qsizetype> merged{bounds.front()};
     for (size_t r = 0; r + 2 < bounds.size(); r += 2) {
@@ -157,9 +166,7 @@ void ZpCaselessOrder::mergeRuns(qsizetype* order, qsizetype* buffer, std::vector
       }
     }
     if (bounds.size() % 2 == 0) merged.push_back(bounds.back());  // the odd run stays as it is
-    for (size_t i = 1; i < pieces.size(); ++i) running.emplace_back(pieces[i]);
-    pieces.front()();
-    for (std::thread& t : running) t.join();
+    runSideBySide(pieces);
     bounds = std::move(merged);
   }
 }
