@@ -306,9 +306,7 @@ void TZPMainForm::FormCreate(const Options& options) {
 
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     FollowActiveState(s == Qt::ApplicationActive);
-    // A tray host may have come or gone.
-    if (ButtonEnabled(DoneButtonPanel) != (m_doneWanted && ZpPlatform::TrayIconReachable(TrayIcon)))
-      EnableButton(m_doneWanted, DoneButtonPanel);
+    EnableButton(m_doneWanted, DoneButtonPanel);  // a tray host may have come or gone
   });
   qApp->installEventFilter(this);
 

@@ -20,11 +20,13 @@ ZpButtonPanel::ZpButtonPanel(const QString& name, const QString& caption, QWidge
 }
 
 void ZpButtonPanel::setCaptionColor(const QColor& c) {
+  if (c == m_captionColor) return;  // nothing to paint again
   m_captionColor = c;
   update();
 }
 
 void ZpButtonPanel::setOuterBevel(Bevel b) {
+  if (b == m_bevel) return;
   m_bevel = b;
   update();
 }

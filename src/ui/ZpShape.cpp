@@ -9,6 +9,7 @@ ZpShape::ZpShape(QWidget* parent, const QColor& pen, int penWidth)
 }
 
 void ZpShape::setPen(const QColor& color, int width) {
+  if (color == m_pen && width == m_width) return;  // nothing to paint again
   m_pen = color;
   m_width = width;
   update();
