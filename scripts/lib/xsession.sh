@@ -39,12 +39,27 @@ start_display() {
 }
 # The program's main window ("zpw"), by X id.
 main_window() { xwininfo -root -tree | awk '/"zpw": \("zorvikpad" /{print $1; exit}'; }
-# Starts trayer as the tray host at the edge $1 (default bottom) and waits for its panel.
+# Starts trayer as the tray host at the edge $1 (default bottom) and waits for its panel; its
+# process id is left in $tray_pid. A trayer that ends before its panel shows (it can lose a
+# race with a window manager or tray host that is still closing) is started again, twice at
+# most; its output is kept in $work/trayer.log.
 start_tray_host() {
-  trayer --edge "${1:-bottom}" --align right --widthtype request --height 24 --SetDockType true \
-    >"$work/trayer.log" 2>&1 &
-  pids+=($!)
-  until_ok 300 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
+  local try i
+  for try in 1 2 3; do
+    trayer --edge "${1:-bottom}" --align right --widthtype request --height 24 --SetDockType true \
+      >>"$work/trayer.log" 2>&1 &
+    tray_pid=$!
+    pids+=("$tray_pid")
+    for ((i = 0; i < 300; i++)); do
+      [[ "$(xwininfo -root -tree)" == *'"panel"'* ]] && return 0
+      kill -0 "$tray_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$tray_pid" 2>/dev/null
+    wait "$tray_pid" 2>/dev/null
+    echo "trayer (try $try) ended with $? before its panel showed" >>"$work/trayer.log"
+  done
+  fail "trayer did not start"
 }
 # Starts openbox as the window manager, with a home folder of its own: it neither reads the
 # user's openbox settings (key bindings the tests rely on) nor writes into the user's cache.

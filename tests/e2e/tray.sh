@@ -22,6 +22,8 @@ mode=""
 report() {
   echo "--- windows"
   xwininfo -root -tree 2>&1 | grep -iE 'zorvik|zpw|panel|trayer'
+  echo "--- trayer output"
+  cat "$work/trayer.log" 2>/dev/null
 }
 
 start_display
@@ -111,11 +113,8 @@ if [ "$mode" = openbox ]; then
   until_ok 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     fail "openbox did not start"
 fi
-trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-  >"$work/trayer.log" 2>&1 &
-session_pids+=($!)
-pids+=($!)
-until_ok 300 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
+start_tray_host
+session_pids+=("$tray_pid")
 # A start-up message comes while the window is hidden (here: no data directory). It is
 # centred where the window stands; a press of the tray icon shows the window with the message
 # in front, keeping the keyboard; its answer gives the keyboard to the window.
@@ -289,6 +288,9 @@ grep -q "^DialogLeft=$dx\$" "$settings" || fail "DialogLeft is not the position 
 grep -q "^DialogTop=$dy\$" "$settings" || fail "DialogTop is not the position of the last hide"
 for p in "${session_pids[@]}"; do kill "$p" 2>/dev/null; done
 until_ok 50 bash -c '! xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not stop"
+for p in "${session_pids[@]}"; do
+  until_ok 50 stopped "$p" || fail "the session's tray host or window manager did not stop"
+done
 sleep 0.5
 }
 
@@ -298,10 +300,7 @@ session openbox
 # 3. Scaled by 1.5 and 2, the default place still ends at the screen's right edge and just
 # above the tray panel, to the device pixel: no frame pixel off the screen, none over the panel.
 mode=scaled
-trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-  >"$work/trayer.log" 2>&1 &
-pids+=($!)
-until_ok 300 bash -c 'xwininfo -root -tree | grep -q "\"panel\""' || fail "trayer did not start"
+start_tray_host
 for scale in 1.5 2; do
   mkdir -p "$work/scaled-$scale/config"
   XDG_CONFIG_HOME="$work/scaled-$scale/config" XDG_DATA_HOME="$work/scaled-$scale/data" \
