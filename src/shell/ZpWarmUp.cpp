@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "common/ZpIdleMark.h"
+#include "ui/ZpFonts.h"
 
 namespace {
 // On the GUI thread, not on one of its own: a thread would fill the database into an allocator
@@ -15,7 +16,7 @@ namespace {
 void lookUpFonts(const QStringList& families, const QString& text) {
   QFontDatabase::families();
   for (const QString& family : families) {
-    const QFont f(family);
+    const QFont f = ZpFonts::named(family);  // laid out as the window's texts are
     QFontMetrics(f).horizontalAdvance(text);
   }
 }

@@ -12,6 +12,7 @@
 #include "common/TaskRequest.h"
 #include "common/ZpCountries.h"
 #include "common/ZpStateCodes.h"
+#include "ui/ZpFonts.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpGroupBox.h"
 #include "ui/ZpHost.h"
@@ -127,7 +128,7 @@ void PlacesPage::BuildControls() {
   zpPlacesMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   zpPlacesMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   zpPlacesMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QFont courier(QStringLiteral("Courier New"));
+  QFont courier = ZpFonts::named(QStringLiteral("Courier New"));
   courier.setPointSize(8);
   courier.setStyleHint(QFont::TypeWriter);
   zpPlacesMemo->setFont(courier);

@@ -9,6 +9,7 @@
 
 #include "common/TaskRequest.h"
 #include "ui/ZpColors.h"
+#include "ui/ZpFonts.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpShape.h"
 #include "ui/ZpTaskClient.h"
@@ -18,7 +19,7 @@ TzpTaskDialog::TzpTaskDialog(QWidget* owner, ZpHost* host, ZpTaskClient* client)
   setObjectName(QStringLiteral("zpTaskDialog"));
   setFixedSize(250, 125);
   ZpForms::setBackground(this, ZpColors::navy());
-  QFont tahoma(QStringLiteral("Tahoma"));
+  QFont tahoma = ZpFonts::named(QStringLiteral("Tahoma"));
   tahoma.setPointSize(8);
   setFont(tahoma);
   setModal(true);
