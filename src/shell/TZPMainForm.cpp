@@ -47,6 +47,10 @@ TZPMainForm::TZPMainForm(const Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   ZpColors::makePaletteReadable();
   ZpAccessibility::install({ZpTextGridAccessible::factory});
+  // The style's pictures (bevels, frames, arrows) are painted when they are needed, not kept:
+  // each takes microseconds to paint, while kept for every page seen they come to a few
+  // hundred kilobytes, and their cache's ageing timer would wake the hidden program.
+  QPixmapCache::setCacheLimit(0);
   setObjectName(QStringLiteral("ZPMainForm"));
   setWindowTitle(QStringLiteral("zpw"));
   setFixedSize(617, 312);
@@ -234,9 +238,6 @@ void TZPMainForm::EnsureTitle() {
 void TZPMainForm::StartWarmUp() {
   if (m_warmUp || isVisible()) return;  // shown already (no tray host): the show did it all
   m_warmUp = new ZpWarmUp(this);
-  // The window's font, which its controls take or name again, and the desktop's.
-  QStringList families{font().family()};
-  if (QApplication::font().family() != families.first()) families << QApplication::font().family();
   m_warmUp->addStep([this] { EnsureTitle(); });
   m_warmUp->addStep([this] { PageToShow()->EnsureBuilt(); });
   m_warmUp->addStep([this] { ensurePolished(); });
@@ -250,7 +251,8 @@ void TZPMainForm::StartWarmUp() {
       QImage strip(width(), kStrip, QImage::Format_RGB32);
       render(&strip, QPoint(), QRegion(0, y, width(), kStrip));
     });
-  m_warmUp->start(families, ZpVersion::ProductText(FileVersionText) + LegalNoticeText,
+  // The window's font, which most of its controls take.
+  m_warmUp->start({font()}, ZpVersion::ProductText(FileVersionText) + LegalNoticeText,
                   [this] { return !isVisible(); });
 }
 
@@ -417,9 +419,6 @@ void TZPMainForm::FormShow() {
 void TZPMainForm::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   if (!e->spontaneous() && !m_closing) FormHide();
-  // The style's cached pictures are painted anew at the next show. Kept, their cache would
-  // wake the hidden program half a minute later to age them.
-  if (!e->spontaneous()) QPixmapCache::clear();
 }
 
 void TZPMainForm::FormHide() {

@@ -6,19 +6,15 @@
 #include <QTimer>
 
 #include "common/ZpIdleMark.h"
-#include "ui/ZpFonts.h"
 
 namespace {
 // On the GUI thread, not on one of its own: a thread would fill the database into an allocator
 // arena of its own and open every font engine a second time, which the GUI thread then opens
 // again (half a megabyte kept for a few milliseconds gained); and under Windows a process
 // that did so could hang in its end.
-void lookUpFonts(const QStringList& families, const QString& text) {
+void lookUpFonts(const QList<QFont>& fonts, const QString& text) {
   QFontDatabase::families();
-  for (const QString& family : families) {
-    const QFont f = ZpFonts::named(family);  // laid out as the window's texts are
-    QFontMetrics(f).horizontalAdvance(text);
-  }
+  for (const QFont& f : fonts) QFontMetrics(f).horizontalAdvance(text);
 }
 }  // namespace
 
@@ -26,13 +22,13 @@ ZpWarmUp::ZpWarmUp(QObject* parent) : QObject(parent) {}
 
 ZpWarmUp::~ZpWarmUp() = default;
 
-void ZpWarmUp::start(const QStringList& fontFamilies, const QString& sampleText,
+void ZpWarmUp::start(const QList<QFont>& fonts, const QString& sampleText,
                      std::function<bool()> wanted) {
   if (m_running) return;
   m_running = true;
   m_wanted = std::move(wanted);
   m_warming = std::make_unique<ZpIdleMark::Warming>();
-  m_steps.prepend([fontFamilies, sampleText] { lookUpFonts(fontFamilies, sampleText); });
+  m_steps.prepend([fonts, sampleText] { lookUpFonts(fonts, sampleText); });
   scheduleNext();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -10,7 +11,7 @@ class Warming;
 }
 
 // Work done while the program idles after start-up, so that the window's first show finds it
-// done. First the font database is filled and the given font families are looked up (the
+// done. First the font database is filled and the given fonts are looked up (the
 // longest step, with many fonts installed, and one that cannot be cut into pieces); then the
 // other steps, one per turn of the event loop, so that a click meanwhile waits for one step at
 // most. While `wanted` is false (the window was shown: the show did the rest itself) the steps
@@ -22,8 +23,7 @@ class ZpWarmUp : public QObject {
   explicit ZpWarmUp(QObject* parent = nullptr);
   ~ZpWarmUp() override;
 
-  void start(const QStringList& fontFamilies, const QString& sampleText,
-             std::function<bool()> wanted);
+  void start(const QList<QFont>& fonts, const QString& sampleText, std::function<bool()> wanted);
   // A step after those given so far (a step may add more).
   void addStep(Step step);
   bool isRunning() const { return m_running; }
