@@ -34,7 +34,6 @@
 #include "ui/ZpAccessibility.h"
 #include "ui/ZpButtonPanel.h"
 #include "ui/ZpColors.h"
-#include "ui/ZpFonts.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpPage.h"
 #include "ui/ZpPictures.h"
@@ -269,7 +268,7 @@ QPixmap TZPMainForm::PaintTitleImage(qreal ratio) const {
     p.drawText(QPoint(0, p.fontMetrics().ascent()), text);
     p.restore();
   };
-  QFont f = ZpFonts::named(QStringLiteral("Arial"));
+  QFont f(QStringLiteral("Arial"));
   f.setBold(true);
   f.setPixelSize(11 + 2);  // the picture's 8 points, 2 pixels taller
   p.setFont(f);

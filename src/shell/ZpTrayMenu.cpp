@@ -6,7 +6,6 @@
 #include <QStyleOptionMenuItem>
 
 #include "ui/ZpColors.h"
-#include "ui/ZpFonts.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpPictures.h"
 
@@ -107,7 +106,7 @@ void ZpTrayMenu::PaintMenuBanner(QPainter& p, const QRect& clip) const {
   // down to the bottom of a taller menu, so that the product text, which starts near the
   // bottom, always lies on the banner.
   p.fillRect(QRect(0, 0, 40, qMax(180, clip.bottom() + 1)), ZpColors::grey());
-  QFont f = ZpFonts::named(QStringLiteral("Arial"));
+  QFont f(QStringLiteral("Arial"));
   f.setBold(true);
   f.setPixelSize(12 + 2);  // 9 points, 2 pixels taller
   p.setFont(f);

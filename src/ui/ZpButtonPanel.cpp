@@ -3,14 +3,13 @@
 #include <QPainter>
 
 #include "ui/ZpColors.h"
-#include "ui/ZpFonts.h"
 #include "ui/ZpShape.h"
 
 ZpButtonPanel::ZpButtonPanel(const QString& name, const QString& caption, QWidget* parent)
     : QFrame(parent), m_caption(caption), m_captionColor(ZpColors::navy()) {
   setObjectName(name);
   setAccessibleName(caption);
-  QFont f = ZpFonts::named(QStringLiteral("Arial"));
+  QFont f(QStringLiteral("Arial"));
   f.setPixelSize(11);
   f.setBold(true);
   setFont(f);

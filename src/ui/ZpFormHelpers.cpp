@@ -14,13 +14,12 @@
 #include <QWidget>
 
 #include "ui/ZpColors.h"
-#include "ui/ZpFonts.h"
 #include "ui/ZpPictures.h"
 
 namespace ZpForms {
 
 QFont msSansSerif() {
-  QFont f = ZpFonts::named(QStringLiteral("MS Sans Serif"));
+  QFont f(QStringLiteral("MS Sans Serif"));
   f.setPixelSize(11);
   // Where the system has no such font, its usual stand-in is far wider and the dialogs'
   // texts no longer fit their boxes; Arial keeps the metrics the forms were laid out for.
@@ -30,7 +29,7 @@ QFont msSansSerif() {
 }
 
 QFont arial(int pixelSize, bool bold) {
-  QFont f = ZpFonts::named(QStringLiteral("Arial"));
+  QFont f(QStringLiteral("Arial"));
   f.setPixelSize(pixelSize);
   f.setBold(bold);
   return f;

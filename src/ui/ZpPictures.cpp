@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "ui/ZpColors.h"
-#include "ui/ZpFonts.h"
 
 namespace {
 void paintPageButton(QPainter& p, const QString& page);
@@ -254,7 +253,7 @@ QPixmap dialogPicture(qreal ratio) {
   p.setBrush(Qt::white);
   p.drawEllipse(QRectF(50, 1, 26, 20));
   p.drawEllipse(QRectF(50, 22, 5, 4));
-  QFont f = ZpFonts::named(QStringLiteral("Arial"));
+  QFont f(QStringLiteral("Arial"));
   f.setBold(true);
   f.setPixelSize(15);
   p.setFont(f);

@@ -9,7 +9,6 @@
 #include "common/ZpLanguagePairs.h"
 #include "pages/fromto/ZpListPopupStyle.h"
 #include "ui/TbfEdit.h"
-#include "ui/ZpFonts.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpHost.h"
 #include "ui/ZpShape.h"
@@ -33,7 +32,7 @@ LanguageGroup::LanguageGroup(ZpHost* form, QWidget* parent)
   zpFromToLanguageComboBox->setMaxVisibleItems(5);
   // Some styles open a read-only list as a menu over the whole screen; keep the 5 rows.
   zpFromToLanguageComboBox->setStyle(ZpListPopupStyle::instance());
-  QFont arial8 = ZpFonts::named(QStringLiteral("Arial"));
+  QFont arial8(QStringLiteral("Arial"));
   arial8.setPointSize(8);
   zpFromToLanguageComboBox->setFont(arial8);
   zpFromToLanguageComboBox->installEventFilter(this);

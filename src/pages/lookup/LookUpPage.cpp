@@ -14,7 +14,6 @@
 
 #include "pages/lookup/ZpResultsMemo.h"
 #include "pages/lookup/core/ZpResultsIndex.h"
-#include "ui/ZpFonts.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpHost.h"
 #include "ui/ZpShape.h"
@@ -68,7 +67,7 @@ void LookUpPage::BuildControls() {
   zpResultsMemo = new ZpResultsMemo(ResultsPanel);
   zpResultsMemo->setObjectName(QStringLiteral("zpResultsMemo"));
   zpResultsMemo->setGeometry(25, 0, 438 - 25, 259);
-  QFont arial8 = ZpFonts::named(QStringLiteral("Arial"));
+  QFont arial8(QStringLiteral("Arial"));
   arial8.setPointSize(8);
   zpResultsMemo->setFont(arial8);
   connect(zpResultsMemo, &ZpResultsMemo::tabPressed, this, [this](bool backwards) {

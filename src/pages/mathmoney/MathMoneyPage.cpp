@@ -12,7 +12,6 @@
 #include "pages/mathmoney/InvestmentsGroup.h"
 #include "pages/mathmoney/core/InvestmentListText.h"
 #include "pages/mathmoney/core/QuoteColumns.h"
-#include "ui/ZpFonts.h"
 #include "ui/ZpHost.h"
 #include "ui/ZpTaskMemo.h"
 
@@ -26,7 +25,7 @@ void MathMoneyPage::BuildControls() {
   // No click on the memo or its scroll bar takes the focus: leaving the investment field
   // resets the calculator, which would wipe the quotes the user is reading.
   zpMiscellaneousMemo->setFocusPolicy(Qt::NoFocus);
-  QFont fixed = ZpFonts::named(QStringLiteral("Courier New"));
+  QFont fixed(QStringLiteral("Courier New"));
   fixed.setStyleHint(QFont::TypeWriter);
   fixed.setPixelSize(kTapePixelSize);
   zpMiscellaneousMemo->setFont(fixed);

@@ -12,7 +12,6 @@
 #include "common/TaskRequest.h"
 #include "common/ZpCountries.h"
 #include "common/ZpStateCodes.h"
-#include "ui/ZpFonts.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpGroupBox.h"
 #include "ui/ZpHost.h"
@@ -128,7 +127,7 @@ void PlacesPage::BuildControls() {
   zpPlacesMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   zpPlacesMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   zpPlacesMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QFont courier = ZpFonts::named(QStringLiteral("Courier New"));
+  QFont courier(QStringLiteral("Courier New"));
   courier.setPointSize(8);
   courier.setStyleHint(QFont::TypeWriter);
   zpPlacesMemo->setFont(courier);

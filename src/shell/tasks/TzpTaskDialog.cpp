@@ -9,7 +9,6 @@
 
 #include "common/TaskRequest.h"
 #include "ui/ZpColors.h"
-#include "ui/ZpFonts.h"
 #include "ui/ZpFormHelpers.h"
 #include "ui/ZpShape.h"
 #include "ui/ZpTaskClient.h"
@@ -19,7 +18,7 @@ TzpTaskDialog::TzpTaskDialog(QWidget* owner, ZpHost* host, ZpTaskClient* client)
   setObjectName(QStringLiteral("zpTaskDialog"));
   setFixedSize(250, 125);
   ZpForms::setBackground(this, ZpColors::navy());
-  QFont tahoma = ZpFonts::named(QStringLiteral("Tahoma"));
+  QFont tahoma(QStringLiteral("Tahoma"));
   tahoma.setPointSize(8);
   setFont(tahoma);
   setModal(true);
