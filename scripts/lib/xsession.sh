@@ -1,7 +1,8 @@
 # Sourced by the scripts that run the real program (tests, benchmarks): a work folder removed at the end,
 # processes started into $pids and ended at the end (last first), fail (after the test's own
 # `report`, when it has one; with the run's $mode when set), until_ok, start_display, an X
-# server of the script's own, start_tray_host and start_openbox.
+# server of the script's own, main_window and find_icon (the program's windows),
+# start_tray_host and start_openbox.
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -39,6 +40,17 @@ start_display() {
 }
 # The program's main window ("zpw"), by X id.
 main_window() { xwininfo -root -tree | awk '/"zpw": \("zorvikpad" /{print $1; exit}'; }
+# Sets $icon to the program's tray icon: every window of the program has the embedding
+# property, the icon is the shown one of an icon's size.
+find_icon() {
+  local w
+  for w in $(xwininfo -root -tree | awk '/\("zorvikpad" /{print $1}'); do
+    xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '=' || continue
+    xwininfo -id "$w" | awk '/Width:/ {w = $2} /IsViewable/ {v = 1} END {exit !(v && w <= 64)}' &&
+      icon="$w" && return 0
+  done
+  return 1
+}
 # Starts trayer as the tray host at the edge $1 (default bottom) and waits for its panel; its
 # process id is left in $tray_pid. A trayer that ends before its panel shows (it can lose a
 # race with a window manager or tray host that is still closing) is started again, twice at

@@ -41,6 +41,14 @@ const ZpCaselessOrder::Collation& ZpCaselessOrder::shared() {
   return c;
 }
 
+const ZpCaselessOrder::Collation& ZpCaselessOrder::forThisThread(
+    std::unique_ptr<const Collation>& own) {
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (app && QThread::currentThread() == app->thread()) return shared();
+  own = std::make_unique<const Collation>();
+  return *own;
+}
+
 namespace {
 // UTF-16 in the order of its code points: a surrogate stands for one above U+FFFF.
 int compareCodePoints(QStringView a, QStringView b) {
@@ -55,16 +63,7 @@ int compareCodePoints(QStringView a, QStringView b) {
 }
 }  // namespace
 
-ZpCaselessOrder::Comparer::Comparer() {
-  // The shared collator serves the main thread alone.
-  const QCoreApplication* app = QCoreApplication::instance();
-  if (app && QThread::currentThread() == app->thread()) {
-    m_collation = &shared();
-  } else {
-    m_own = std::make_unique<const Collation>();
-    m_collation = m_own.get();
-  }
-}
+ZpCaselessOrder::Comparer::Comparer() : m_collation(&forThisThread(m_own)) {}
 
 ZpCaselessOrder::Comparer::~Comparer() = default;
 
@@ -186,12 +185,8 @@ void ZpCaselessOrder::sort(QStringList& texts) {
   auto less = [&keys](qsizetype a, qsizetype b) { return keys[a]->compare(*keys[b]) < 0; };
   // Keyed and sorted in parts, each thread with a collator of its own.
   inParts(n, [&](int, qsizetype from, qsizetype to) {
-    // The shared collator serves the main thread alone.
-    const QCoreApplication* app = QCoreApplication::instance();
-    const bool main = from == 0 && (!app || QThread::currentThread() == app->thread());
-    const std::optional<Collation> own =
-        main ? std::nullopt : std::optional<Collation>(std::in_place);
-    const Collation& c = own ? *own : shared();
+    std::unique_ptr<const Collation> own;
+    const Collation& c = forThisThread(own);
     for (qsizetype i = from; i < to; ++i) keys[i].emplace(c.key(in[i]));
     std::stable_sort(order.begin() + from, order.begin() + to, less);
   });

@@ -12,6 +12,8 @@
 class ZpCaselessOrder {
   struct Collation;
   static const Collation& shared();
+  // A collator serves one thread: the shared one on the main thread, else one made into own.
+  static const Collation& forThisThread(std::unique_ptr<const Collation>& own);
 
  public:
   static QCollatorSortKey key(const QString& text);

@@ -42,15 +42,6 @@ zp=$!
 pids+=("$zp")
 
 icon=""
-find_icon() {  # every window of the program has the embedding property: the icon's is small
-  local w
-  for w in $(xwininfo -root -tree | awk '/\("zorvikpad" /{print $1}'); do
-    xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '=' || continue
-    xwininfo -id "$w" | awk '/Width:/ {w = $2} /IsViewable/ {v = 1} END {exit !(v && w <= 64)}' &&
-      icon="$w" && return 0
-  done
-  return 1
-}
 until_ok 100 find_icon || fail "no tray icon"
 xdotool mousemove --window "$icon" 5 5 click 1
 # The window exists hidden before the click (made ready while the program idled): shown is

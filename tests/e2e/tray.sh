@@ -66,17 +66,6 @@ until_ok 50 stopped "$zp" || fail "program did not stop"
 icon=0
 win=0
 form=0
-find_icon() {  # an embedded window of the program, of an icon's size (every window has the
-  local w iw  # embedding property)
-  for w in $(program_windows); do
-    if xprop -id "$w" _XEMBED_INFO 2>/dev/null | grep -q '='; then
-      viewable "$w" || continue
-      read -r _ _ iw _ < <(geometry "$w")
-      [ "$iw" -le 64 ] && icon="$w" && return 0
-    fi
-  done
-  return 1
-}
 shown_windows() {  # the program's shown windows but the icon
   local w
   for w in $(program_windows); do [ $((w)) != $((icon)) ] && viewable "$w" && echo "$w"; done

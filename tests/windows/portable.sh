@@ -48,7 +48,7 @@ zp=$!
 pids+=("$zp")
 
 icon=""
-find_icon() {  # the tray host's embedded window
+find_wine_icon() {  # the tray host's embedded window
   local panel
   panel="$(xwininfo -root -tree | awk '/"panel": \("panel"/{print $1; exit}')"
   [ -n "$panel" ] || return 1
@@ -60,7 +60,7 @@ main_visible() {
   w="$(xwininfo -root -tree | awk '/"zpw": \("zorvikpad.exe"/{print $1; exit}')"
   [ -n "$w" ] && xwininfo -id "$w" | grep -q IsViewable
 }
-until_ok 300 find_icon || fail "no tray icon"
+until_ok 300 find_wine_icon || fail "no tray icon"
 main_visible && fail "a window shows at start-up"
 read -r ix iy < <(xwininfo -id "$icon" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
 click_icon() { xdotool mousemove $((ix + 10)) $((iy + 10)) click "$1"; }
