@@ -12,7 +12,10 @@ set -uo pipefail
 build="${ZP_BINARY_DIR:?}"
 # shellcheck source=../../scripts/lib/xsession.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
-report() { ls -la "$work/run"; }
+report() {
+  ls -la "$work/run"
+  [ -z "${own:-}" ] || ls -la "$own"
+}
 
 home="$work/home"
 mkdir -p "$home" "$work/run"
@@ -42,9 +45,15 @@ asks() {
   until_ok 100 stopped "$pid" || fail "a start with XDG_CONFIG_HOME=$1 did not end: two copies run"
   wait "$pid" || fail "a start with XDG_CONFIG_HOME=$1 ended with an error"
 }
-# A start that must keep running as a copy of its own.
+# A start that must keep running as a copy of its own: it holds a lock (its process id is
+# the lock file's first line), so a start after it asks it.
+holds_lock() {
+  awk -v pid="$1" 'FNR == 1 && $0 == pid {held = 1} END {exit !held}' \
+    "$work"/run/zorvikpad-*.lock 2>/dev/null
+}
 runs() {
   start "$1"
+  until_ok 100 holds_lock "$zp" || fail "a start with XDG_CONFIG_HOME=$1 took no lock"
   sleep 1.5
   kill -0 "$zp" 2>/dev/null || fail "a start with XDG_CONFIG_HOME=$1 ended"
 }
@@ -168,6 +177,9 @@ if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then  # one of another user
   until_ok 50 stopped "$foreign" || fail "the copy did not end"
 fi
 unset XDG_RUNTIME_DIR
+# The ended copies' sockets stay behind (they were killed): the next socket is the new copy's,
+# made once it holds the lock and can answer.
+rm -f "$own"/zorvikpad-*
 start -
 main=$zp
 until_ok 100 own_socket || fail "without XDG_RUNTIME_DIR the socket is not in $own"
