@@ -17,6 +17,7 @@
 #include "common/ZpIdleMark.h"
 #include "platform/ZpPlatform.h"
 #include "shell/TZPMainForm.h"
+#include "ui/ZpFonts.h"
 #include "ui/ZpPictures.h"
 #include "ui/ZpScrollBarStyle.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the window is hidden most of the time
   ZpScrollBarStyle::install();
+  ZpFonts::setUpApplicationFont();
   // Qt fills tall gradients (the scroll bars' grooves) on the global pool's threads, in
   // parts small enough for one thread to fill at once. Each thread holds a stack and a heap
   // of its own, and one left to expire would wake the hidden program half a minute after a
