@@ -55,7 +55,14 @@ ContactsStore ContactsStore::fromBytes(QByteArray bytes) {
 ContactsStore ContactsStore::fromFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return fromBytes(file.readAll());
+  // Read into an array of the file's size: the store keeps it, and readAll() would make it
+  // up to twice as large.
+  const qint64 size = file.size();
+  QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+  const qint64 got = file.read(bytes.data(), size);
+  bytes.resize(qsizetype(qMax<qint64>(got, 0)));
+  if (got == size) bytes += file.readAll();  // what a file that grew meanwhile holds beyond
+  return fromBytes(std::move(bytes));
 }
 
 ContactsStore ContactsStore::fromText(QStringView text) {
@@ -176,19 +183,23 @@ void ContactsStore::index(qsizetype begin) {
     pairs[row] = {qint64(hashes[i]), row};
   }
 
-  // The rows by the upper half of their names' hashes, in two passes that keep the rows in
-  // order, through the text's room. Rows of one half-hash whose names are equal without
-  // regard to case then point to the first of them.
+  // The rows by the upper half of their names' hashes, in four passes of a byte each that
+  // keep the rows in order, through the text's room. Rows of one half-hash whose names are
+  // equal without regard to case then point to the first of them. (Passes of two bytes
+  // would count in half a megabyte, which a short list would keep resident for nothing.)
   auto half = [](const Pair& p) { return quint64(p.first) >> 32; };
-  auto pass = [count](const Pair* from, Pair* to, auto digit) {
-    std::vector<qsizetype> at(65537, 0);
+  auto pass = [count, &half](const Pair* from, Pair* to, int shift) {
+    std::array<qsizetype, 257> at{};
+    auto digit = [&](const Pair& p) { return size_t((half(p) >> shift) & 0xff); };
     for (qsizetype i = 0; i < count; ++i) ++at[digit(from[i]) + 1];
     std::partial_sum(at.begin(), at.end(), at.begin());
     for (qsizetype i = 0; i < count; ++i) to[at[digit(from[i])]++] = from[i];
   };
   Pair* const spare = reinterpret_cast<Pair*>(text);
-  pass(pairs, spare, [&half](const Pair& p) { return size_t(half(p) & 0xffff); });
-  pass(spare, pairs, [&half](const Pair& p) { return size_t(half(p) >> 16); });
+  pass(pairs, spare, 0);
+  pass(spare, pairs, 8);
+  pass(pairs, spare, 16);
+  pass(spare, pairs, 24);
   for (qsizetype a = 0; a < count;) {
     qsizetype b = a + 1;
     while (b < count && half(pairs[b]) == half(pairs[a])) ++b;
