@@ -123,6 +123,13 @@ namespace ZpFonts {
 void setUpApplicationFont() {
   QFont f = QApplication::font();
   f.setStyleStrategy(QFont::PreferNoShaping);
+#ifndef Q_OS_WIN
+  // Drawn as FreeType draws them unhinted: light hinting, the desktops' default, moves only
+  // the rows of a glyph by a fraction of a pixel, and FreeType's hinter keeps an analysis of
+  // each font face it hints (with a shaper face of its own), about 250 kB for the program's
+  // fonts. Under Windows the system's renderer keeps hinting.
+  f.setHintingPreference(QFont::PreferNoHinting);
+#endif
   QApplication::setFont(f);
   g_shaping = false;
   delete g_watch;

@@ -1,6 +1,7 @@
 #include "ui/ZpFormHelpers.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -10,6 +11,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QWidget>
 
@@ -47,6 +49,10 @@ void setBase(QWidget* w, const QColor& c) {
   pal.setColor(QPalette::Base, c);
   pal.setColor(QPalette::Window, c);
   w->setPalette(pal);
+}
+
+void setFixedItems(QComboBox* box, const QStringList& items) {
+  box->setModel(new QStringListModel(items, box));  // the last one, made here, goes with it
 }
 
 void setTextColor(QWidget* w, const QColor& c) {

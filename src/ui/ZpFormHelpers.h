@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QDialog;
 class QEvent;
 class QWidget;
@@ -13,12 +15,16 @@ class QSize;
 class QToolButton;
 
 // Small pieces shared by the program's forms.
+
 namespace ZpForms {
 QFont msSansSerif();  // "MS Sans Serif", height -11
 QFont arial(int pixelSize, bool bold = false);
 void setBackground(QWidget* w, const QColor& c);
 void setBase(QWidget* w, const QColor& c);
 void setTextColor(QWidget* w, const QColor& c);
+// Fills a combo box whose list the user does not edit, the first item chosen as addItems()
+// chooses it. The texts are kept as a list: the default model would make an object of each.
+void setFixedItems(QComboBox* box, const QStringList& items);
 // A panel on the info-background colour with a single border of width 1, no bevel.
 QFrame* infoPanel(QWidget* parent, const QString& name, const QRect& geometry);
 // The look the program's dialogs share: borderless, of a fixed size, navy, "MS Sans Serif".

@@ -87,10 +87,8 @@ CurrencyGroup::CurrencyGroup(ZpHost* form, QWidget* parent)
 void CurrencyGroup::BuildTable() {
   QStringList names;
   for (const QString& name : ZpCurrencyTable::names()) names << name.toUpper();
-  zpFromCurrencyComboBox->clear();
-  zpFromCurrencyComboBox->addItems(names);
-  zpToCurrencyComboBox->clear();
-  zpToCurrencyComboBox->addItems(names);
+  ZpForms::setFixedItems(zpFromCurrencyComboBox, names);
+  ZpForms::setFixedItems(zpToCurrencyComboBox, names);
   for (QComboBox* c : {zpFromCurrencyComboBox, zpToCurrencyComboBox}) {
     // The open list as wide as its longest name, beside its scroll bar.
     QAbstractItemView* view = c->view();

@@ -56,8 +56,7 @@ void LanguageGroup::BuildTable() {
   for (const QString& row : LanguagePairs) labels << row.left(row.indexOf('=')).toUpper();
   labels.sort();
   zpFromToLanguageComboBox->blockSignals(true);
-  zpFromToLanguageComboBox->clear();
-  zpFromToLanguageComboBox->addItems(labels);
+  ZpForms::setFixedItems(zpFromToLanguageComboBox, labels);
   zpFromToLanguageComboBox->blockSignals(false);
 }
 

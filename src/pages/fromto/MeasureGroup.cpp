@@ -6,6 +6,7 @@
 
 #include "pages/fromto/ZpEntryFieldFilter.h"
 #include "pages/fromto/ZpFitText.h"
+#include "ui/ZpFormHelpers.h"
 #include "ui/ZpHost.h"
 
 using UnitConversion::Measure;
@@ -45,7 +46,7 @@ void MeasureGroup::BuildRow(Measure m, const QString& word, int left, int top, Q
   (*to)->setObjectName(QStringLiteral("zpTo") + word + QStringLiteral("ComboBox"));
   (*to)->setGeometry(left + 118, top, 80, 21);
   for (QComboBox* list : {*from, *to}) {
-    list->addItems(units);
+    ZpForms::setFixedItems(list, units);
     list->setMaxVisibleItems(units.size());
   }
   (*from)->setCurrentIndex(UnitConversion::defaultFrom(m));
