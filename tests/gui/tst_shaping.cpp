@@ -9,11 +9,11 @@
 #include "pages/contacts/ContactsPage.h"
 #include "pages/fromto/FromToPage.h"
 #include "pages/fromto/LanguageGroup.h"
-#include "ui/TbfEdit.h"
 #include "pages/lookup/LookUpPage.h"
 #include "pages/lookup/ZpResultsMemo.h"
 #include "pages/notes/NotesPage.h"
 #include "shell/TZPMainForm.h"
+#include "ui/TbfEdit.h"
 #include "ui/ZpFonts.h"
 
 namespace {
