@@ -1,5 +1,6 @@
 #include "common/ZpText.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace {
@@ -65,8 +66,14 @@ bool fitsCp1252(const QString& text) {
   return true;
 }
 
+QString fromUtf8(QByteArrayView bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  return decoder(bytes);
+}
+
 QString decodeFile(const QByteArray& bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  if (bytes.startsWith("\xEF\xBB\xBF")) return fromUtf8(QByteArrayView(bytes).sliced(3));
   return fromCp1252(bytes);
 }
 

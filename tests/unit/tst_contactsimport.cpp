@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ZpCaselessOrder.h"
+#include "common/ZpText.h"
 #include "pages/contacts/core/ContactsImport.h"
 #include "pages/contacts/core/ContactsStore.h"
 
@@ -206,6 +207,20 @@ void TestContactsImport::lineEndsEncodingAndEmptyLines() {
   f.close();
   QCOMPARE(ContactsStore::fromFile(path).entries(),
            QStringList({"Al, x=Work:  2", QString::fromUtf8("Zo\u00eb, \u20ac=Work:  1")}));
+
+  // Only the file's mark is taken off: a U+FEFF that begins a line is the name's own, in the
+  // list read from the file as in the list of the file's text.
+  const QByteArray marks(
+      "\xEF\xBB\xBF\xEF\xBB\xBF"
+      "Al,x,,,,,2\r\n\xEF\xBB\xBF"
+      "Bo,y,,,,,3\r\n");
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(marks);
+  f.close();
+  const QStringList read = ContactsStore::fromFile(path).entries();
+  QCOMPARE(read, ContactsStore::fromText(ZpText::decodeFile(marks)).entries());
+  QCOMPARE(read, QStringList({QChar(0xFEFF) + QStringLiteral("Al, x=Work:  2"),
+                              QChar(0xFEFF) + QStringLiteral("Bo, y=Work:  3")}));
 }
 
 // A long file is read and sorted in parts on several threads: no line lost or read twice

@@ -33,7 +33,7 @@ const std::array<char16_t, 256>& cp1252Table() {
 // Into out, whose room is used again.
 void decode(const char* d, qsizetype n, bool utf8, QString& out) {
   if (utf8) {
-    out = QString::fromUtf8(d, n);
+    out = ZpText::fromUtf8(QByteArrayView(d, n));
     return;
   }
   const std::array<char16_t, 256>& table = cp1252Table();
