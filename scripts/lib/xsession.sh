@@ -75,10 +75,28 @@ start_tray_host() {
 }
 # Starts openbox as the window manager, with a home folder of its own: it neither reads the
 # user's openbox settings (key bindings the tests rely on) nor writes into the user's cache.
+# It waits until openbox manages the screen (its check window on the root); one that ends
+# before is started again, twice at most. Its process id is left in $wm_pid, its output in
+# $work/openbox.log.
+wm_running() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]; }
 start_openbox() {
-  local home="$work/openbox-home"
+  local home="$work/openbox-home" try i
   mkdir -p "$home"
-  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-    XDG_DATA_HOME="$home/.local/share" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
+  for try in 1 2 3; do
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+      XDG_DATA_HOME="$home/.local/share" openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+    for ((i = 0; i < 300; i++)); do
+      wm_running && return 0
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
+    echo "openbox (try $try) ended with $? before it managed the screen" >>"$work/openbox.log"
+  done
+  echo "--- openbox output"
+  cat "$work/openbox.log"
+  fail "openbox did not start"
 }

@@ -98,9 +98,7 @@ mode="$1"
 local session_pids=()
 if [ "$mode" = openbox ]; then
   start_openbox
-  session_pids+=($!)
-  until_ok 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
+  session_pids+=("$wm_pid")
 fi
 start_tray_host
 session_pids+=("$tray_pid")
