@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,8 @@ class ShapingWatch : public QObject {
     if (!area || area->viewport() != w) return false;
     if (auto* plain = qobject_cast<QPlainTextEdit*>(area)) return watch(plain->document());
     if (auto* rich = qobject_cast<QTextEdit*>(area)) return watch(rich->document());
+    // A header shows the program's own column names, not the rows of its model.
+    if (qobject_cast<const QHeaderView*>(area)) return false;
     if (const auto* view = qobject_cast<const QAbstractItemView*>(area)) return rowsShown(view);
     return false;
   }
