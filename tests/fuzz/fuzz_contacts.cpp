@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "ZpFuzz.h"
 #include "common/ZpText.h"
@@ -31,6 +32,20 @@ void checkEntries(const ContactsStore& store, const QStringList& entries, const 
   }
   ZP_FUZZ_CHECK(entries.size() <= text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')) + 1,
                 text);
+  // The entries are those of the text's lines read one by one, whatever the store keeps of
+  // each line.
+  QStringList byLine;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n')) continue;
+    const QString e = ContactsImport::entryOf(QStringView(text).mid(start, i - start));
+    if (!e.isEmpty()) byLine << e;
+    start = i + 1;
+  }
+  QStringList listed = entries;
+  std::sort(listed.begin(), listed.end());
+  std::sort(byLine.begin(), byLine.end());
+  ZP_FUZZ_CHECK(listed == byLine, text);
 }
 }  // namespace
 
