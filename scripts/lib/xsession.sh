@@ -51,52 +51,49 @@ find_icon() {
   done
   return 1
 }
-# Starts trayer as the tray host at the edge $1 (default bottom) and waits for its panel; its
-# process id is left in $tray_pid. A trayer that ends before its panel shows (it can lose a
-# race with a window manager or tray host that is still closing) is started again, twice at
-# most; its output is kept in $work/trayer.log.
-start_tray_host() {
-  local try i
+# Starts a command in the background, its output appended to the file $1, and waits up to
+# 30 s for the command $2 to succeed. One that ends before (it can lose a race with a window
+# manager or tray host that is still closing) is started again, twice at most. Leaves the
+# process id in $started_pid; false when no start got there.
+start_until() {
+  local log="$1" ready="$2" try i
+  shift 2
   for try in 1 2 3; do
-    trayer --edge "${1:-bottom}" --align right --widthtype request --height 24 --SetDockType true \
-      >>"$work/trayer.log" 2>&1 &
-    tray_pid=$!
-    pids+=("$tray_pid")
+    "$@" >>"$log" 2>&1 &
+    started_pid=$!
+    pids+=("$started_pid")
     for ((i = 0; i < 300; i++)); do
-      [[ "$(xwininfo -root -tree)" == *'"panel"'* ]] && return 0
-      kill -0 "$tray_pid" 2>/dev/null || break
+      "$ready" && return 0
+      kill -0 "$started_pid" 2>/dev/null || break
       sleep 0.1
     done
-    kill "$tray_pid" 2>/dev/null
-    wait "$tray_pid" 2>/dev/null
-    echo "trayer (try $try) ended with $? before its panel showed" >>"$work/trayer.log"
+    kill "$started_pid" 2>/dev/null
+    wait "$started_pid" 2>/dev/null
+    echo "try $try: $* ended with $? before it was ready" >>"$log"
   done
-  fail "trayer did not start"
+  return 1
+}
+# Starts trayer as the tray host at the edge $1 (default bottom) and waits for its panel; its
+# process id is left in $tray_pid, its output in $work/trayer.log.
+tray_panel_shown() { [[ "$(xwininfo -root -tree)" == *'"panel"'* ]]; }
+start_tray_host() {
+  start_until "$work/trayer.log" tray_panel_shown trayer --edge "${1:-bottom}" --align right \
+    --widthtype request --height 24 --SetDockType true || fail "trayer did not start"
+  tray_pid=$started_pid
 }
 # Starts openbox as the window manager, with a home folder of its own: it neither reads the
 # user's openbox settings (key bindings the tests rely on) nor writes into the user's cache.
-# It waits until openbox manages the screen (its check window on the root); one that ends
-# before is started again, twice at most. Its process id is left in $wm_pid, its output in
-# $work/openbox.log.
+# It waits until openbox manages the screen (its check window on the root). Its process id is
+# left in $wm_pid, its output in $work/openbox.log.
 wm_running() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]; }
 start_openbox() {
-  local home="$work/openbox-home" try i
+  local home="$work/openbox-home"
   mkdir -p "$home"
-  for try in 1 2 3; do
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-      XDG_DATA_HOME="$home/.local/share" openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    pids+=("$wm_pid")
-    for ((i = 0; i < 300; i++)); do
-      wm_running && return 0
-      kill -0 "$wm_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$wm_pid" 2>/dev/null
-    wait "$wm_pid" 2>/dev/null
-    echo "openbox (try $try) ended with $? before it managed the screen" >>"$work/openbox.log"
-  done
-  echo "--- openbox output"
-  cat "$work/openbox.log"
-  fail "openbox did not start"
+  if ! start_until "$work/openbox.log" wm_running env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" openbox --sm-disable; then
+    echo "--- openbox output"
+    cat "$work/openbox.log"
+    fail "openbox did not start"
+  fi
+  wm_pid=$started_pid
 }

@@ -37,8 +37,7 @@ class ShapingWatch : public QObject {
       if (shows(static_cast<QWidget*>(o))) shapeFromNowOn();
     } else if (e->type() == QEvent::InputMethod) {
       const auto* im = static_cast<const QInputMethodEvent*>(e);
-      if (ZpScripts::needShaping(im->preeditString()) || ZpScripts::needShaping(im->commitString()))
-        shapeFromNowOn();
+      if (need(im->preeditString()) || need(im->commitString())) shapeFromNowOn();
     }
     return false;
   }
